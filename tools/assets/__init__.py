@@ -1,0 +1,1 @@
+"""What the art pipeline and the sample builder share: the cache, the pinned packages, the word pictures."""
