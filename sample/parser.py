@@ -16,10 +16,15 @@ _BOOK_SECTIONS = ("sentences", "song", "chant", "story")
 _GAME_FIELDS = ("title", "subtitle")
 
 
-def read_curriculum(folder: Path = CURRICULUM) -> Curriculum:
+def read_words(folder: Path = CURRICULUM) -> dict[str, Word]:
     words: dict[str, Word] = {}
     for place, text in _lines(folder / "words.txt"):
         _define_word(words, place, text)
+    return words
+
+
+def read_curriculum(folder: Path = CURRICULUM) -> Curriculum:
+    words = read_words(folder)
     books = sorted((_read_book(path, words) for path in folder.glob("level*/book*.txt")), key=_book_order)
     books_by_name = {book.name: book for book in books}
     games, lessons = [], []

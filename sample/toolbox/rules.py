@@ -1,4 +1,4 @@
-"""Rules for a lesson's words. A rule looks at a word and those chosen before it, and says what is wrong, if anything."""
+"""Rules for a lesson's words. A rule sees a word and those chosen before it, and names the fault, if any."""
 
 from collections.abc import Callable, Sequence
 

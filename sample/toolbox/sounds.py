@@ -1,37 +1,49 @@
 """The sounds that a lesson can ask for."""
 
+import functools
 import re
 from string import ascii_lowercase
 
 from sample.media import Sound, Speech, Tone
 from sample.model import Line, Word
+from sample.parser import read_words
 from tools.assets.cache import AssetError
 
 # A letter's sound is cut from a slowly spoken syllable. A stop alone is almost silent, so it keeps a little of its
 # vowel. Each row: the letters, how fast the syllable is spoken, and the seconds of vowel kept.
-_CONSONANT_CUTS = (("flmnrsvz", 0.4, 0.02), ("bcdghjkpqtwy", 0.7, 0.07))
+_CONSONANT_CUTS = (("flrsvz", 0.4, 0.02), ("bcdghjkpqtwy", 0.65, 0.1))
+_CUT_FROM_THE_END = "mnx"  # The voice holds these longer after a vowel than before one.
 _VOWEL_RATE = 0.6
 _PHONES = dict(zip(ascii_lowercase, "ae,b,k,d,eh,f,g,hh,ih,jh,k,l,m,n,aa,p,k w,r,s,t,ah,v,w,k s,y,z".split(",")))
 _SPELLINGS = {"ck": "k", "ng": "ng", "nk": "ng k", "sh": "sh", "ch": "ch", "th": "th", "qu": "k w"} | _PHONES
+_WORD = re.compile(r"[a-z0-9']+")
 _SHORT_ENDING = re.compile(r"[aeiou](?!ll|[rwy])[^aeiou]+|[eiu]ll")
 
 NO_SOUND = Tone("No_Sound", "")
 
 
+@functools.cache
+def _pronunciations() -> dict[str, str]:
+    return {word.text: f"{{{word.phones}}}" for word in read_words().values() if word.phones}
+
+
 def spoken(what: Word | Line | str) -> Speech:
     """A word or a sentence. Its file is named by its words in lower case, joined with underscores."""
-    text = what if isinstance(what, str) else what.text
-    words = re.findall(r"[a-z0-9']+", text.lower())
+    if isinstance(what, Word) and what.phones:
+        return Speech(what.stem, f"{{{what.phones}}}")
+    text = (what if isinstance(what, str) else what.text).lower()
+    words = _WORD.findall(text)
     if not words:
         raise AssetError(f"there is nothing to say in '{text}'")
     name = "_".join(words).replace("'", "")
     if len(words) == 1:
         # "Cat." and "cat" share a file; the word "a" must not take that of the letter's name.
-        phones = what.phones if isinstance(what, Word) else ""
-        return Speech(f"word_{name}" if len(name) == 1 else name, f"{{{phones}}}" if phones else words[0])
-    if text.endswith("?"):
-        return Speech(f"{name}_q", text.lower())
-    return Speech(name, text.lower().rstrip(".!") + ".")
+        name, text = f"word_{name}" if len(name) == 1 else name, words[0]
+    elif text.endswith("?"):
+        name += "_q"
+    else:
+        text = text.rstrip(".!") + "."
+    return Speech(name, _WORD.sub(lambda word: _pronunciations().get(word[0], word[0]), text))
 
 
 def letter_name(letter: str) -> Speech:
@@ -46,8 +58,8 @@ def letter_sound(letter: str) -> Speech:
     for letters, rate, overhang in _CONSONANT_CUTS:
         if letter in letters:
             return Speech(name, f"{{{phones} ah1 d}}", rate, (0, phones.count(" ")), overhang)
-    if letter == "x":
-        return Speech(name, f"{{aa1 {phones}}}", _VOWEL_RATE, (1, 2))
+    if letter in _CUT_FROM_THE_END:
+        return Speech(name, f"{{ah1 {phones}}}", _VOWEL_RATE, (1, 1 + phones.count(" ")))
     return Speech(name, f"{{{phones}1 d}}", _VOWEL_RATE, (0, 0))
 
 
