@@ -1,0 +1,72 @@
+#include "platform/draw/Drawable.h"
+
+#include "platform/scene/Scene.h"
+
+namespace pemby {
+namespace {
+
+/// One thing to sort: a drawable, a hit shape or a whole group.
+struct Entry {
+    int order = 0;
+    Placed placed;
+    std::vector<Entry> members;
+};
+
+std::optional<int> FirstOrderIn(const GameObject& object) {
+    if (const auto* group = object.Get<SortingGroup>()) return group->sortingOrder;
+    if (const auto* drawable = object.Get<Drawable>()) return drawable->sortingOrder;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (const auto order = FirstOrderIn(object.Child(i))) return order;
+    }
+    return std::nullopt;
+}
+
+void Collect(const GameObject& object, Placed inherited, std::vector<Entry>& siblings, std::vector<Entry>& top) {
+    if (!object.ActiveSelf()) return;
+    inherited.toWorld = object.placement ? object.WorldMatrix() : inherited.toWorld * object.LocalMatrix();
+    inherited.opacity *= object.opacity;
+    inherited.takesPointer &= object.takesPointer;
+
+    const auto* group = object.Get<SortingGroup>();
+    if (group && group->overrideSorting) inherited.clip.reset();
+    if (const auto* clip = object.Get<Clip>(); clip && clip->Live()) {
+        const Rect area = inherited.toWorld.Bounds(object.Bounds());
+        inherited.clip = inherited.clip ? inherited.clip->Intersection(area) : area;
+    }
+
+    std::vector<Entry> members;
+    std::vector<Entry>& into = group ? members : siblings;
+    for (const auto& component : object.Components()) {
+        if (!component->Live()) continue;
+        Placed placed = inherited;
+        placed.component = component.get();
+        placed.drawable = dynamic_cast<Drawable*>(component.get());
+        if (placed.drawable) {
+            into.push_back({placed.drawable->sortingOrder, placed});
+        } else if (dynamic_cast<IHitShape*>(component.get())) {
+            into.push_back({group ? 0 : FirstOrderIn(object).value_or(0), placed});
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), inherited, into, top);
+    if (group) (group->overrideSorting ? top : siblings).push_back({group->sortingOrder, {}, std::move(members)});
+}
+
+void Flatten(std::vector<Entry>& entries, std::vector<Placed>& sorted) {
+    if (!std::ranges::is_sorted(entries, {}, &Entry::order)) std::ranges::stable_sort(entries, {}, &Entry::order);
+    for (Entry& entry : entries) {
+        if (entry.placed.component) sorted.push_back(entry.placed);
+        Flatten(entry.members, sorted);
+    }
+}
+
+}  // namespace
+
+std::vector<Placed> DrawingOrder() {
+    std::vector<Entry> top;
+    for (const GameObject* root : Scenes::Roots()) Collect(*root, {}, top, top);
+    std::vector<Placed> sorted;
+    Flatten(top, sorted);
+    return sorted;
+}
+
+}  // namespace pemby

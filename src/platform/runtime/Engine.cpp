@@ -1,0 +1,43 @@
+#include "platform/runtime/Engine.h"
+
+#include "platform/core/Random.h"
+#include "platform/draw/Camera.h"
+#include "platform/scene/World.h"
+
+namespace pemby {
+
+struct Engine::Services {
+    explicit Services(const EngineDef& def)
+        : folders(def.installation, def.persistent),
+          time(def.calendar),
+          random(def.seed),
+          screen(def.screen),
+          world(def.scenes) {}
+
+    Folders folders;
+    Time time;
+    Random random;
+    Screen screen;
+
+    // Last, so that the scenes end while everything that they use still stands.
+    World world;
+};
+
+Engine::Engine(const EngineDef& def) : services_(std::make_unique<Services>(def)) {}
+
+Engine::~Engine() {
+    services_->world.Shutdown();
+}
+
+void Engine::Step() {
+    Services& services = *services_;
+    services.time.Advance();
+
+    services.world.Update();
+
+    services.world.LateUpdate();
+
+    services.world.EndFrame();
+}
+
+}  // namespace pemby

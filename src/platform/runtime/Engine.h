@@ -1,0 +1,38 @@
+// A running app without its window: all services, and the order of a frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Math.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Files.h"
+
+namespace pemby {
+
+/// Everything that a run depends on. The same definition and the same inputs give the same run.
+struct EngineDef {
+    SceneCatalog scenes;
+    Path installation = Folders::DefaultInstallation();
+    Path persistent;
+    Vec2 screen{1280, 720};
+    std::uint64_t seed = 1;
+    std::function<DateTime()> calendar = DateTime::FromSystemClock;
+};
+
+/// Only one may exist at a time.
+class Engine {
+public:
+    explicit Engine(const EngineDef& def);
+    ~Engine();
+
+    /// Advances by one fixed step.
+    void Step();
+
+private:
+    struct Services;
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace pemby

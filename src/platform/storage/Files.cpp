@@ -1,0 +1,101 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace pemby {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const Path& file) {
+    const int reason = errno;
+    throw std::system_error(reason, std::generic_category(), fmt::format("cannot {} {}", action, file.string()));
+}
+
+/// An open file that closes itself; `fd` is negative when it could not be opened.
+struct Descriptor {
+    Descriptor(const Path& file, int flags) : fd(open(file.c_str(), flags | O_CLOEXEC, 0600)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+
+    const int fd;
+};
+
+bool WriteAndSync(const Path& file, std::string_view bytes) {
+    const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (out.fd < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(out.fd, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(size_t(written));
+    }
+    return fsync(out.fd) == 0;
+}
+
+}  // namespace
+
+bool Files::Exists(const Path& file) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored);
+}
+
+std::string Files::Read(const Path& file) {
+    const Descriptor in(file, O_RDONLY);
+    if (in.fd < 0) Fail("read", file);
+    std::string bytes;
+    std::array<char, 1 << 16> block;
+    for (ssize_t count = 0; (count = read(in.fd, block.data(), block.size())) != 0;) {
+        if (count < 0 && errno != EINTR) Fail("read", file);
+        if (count > 0) bytes.append(block.data(), size_t(count));
+    }
+    return bytes;
+}
+
+std::string Files::ReadText(const Path& file) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string text = Read(file);
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    return text;
+}
+
+void Files::Replace(const Path& file, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const Path beside = file.string() + ".part";
+    if (WriteAndSync(beside, bytes) && rename(beside.c_str(), file.c_str()) == 0) return;
+    const int reason = errno;
+    unlink(beside.c_str());
+    errno = reason;
+    Fail("write", file);
+}
+
+std::optional<Path> Files::Inside(const Path& root, std::string_view name) {
+    if (name.find('\0') != std::string_view::npos) return std::nullopt;
+    const Path relative = Path(name).lexically_normal();
+    if (relative.is_absolute() || (!relative.empty() && *relative.begin() == "..")) return std::nullopt;
+    return relative.empty() ? root : root / relative;
+}
+
+Path Files::JoinInside(const Path& root, std::string_view name) {
+    if (const auto joined = Inside(root, name)) return *joined;
+    throw std::runtime_error(fmt::format("the name \"{}\" would leave {}", name, root.string()));
+}
+
+Path Folders::DefaultInstallation() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/pembynook";
+}
+
+Path Folders::DefaultPersistent() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Path(data) / "pembynook";
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / ".local/share/pembynook";
+}
+
+}  // namespace pemby

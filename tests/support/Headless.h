@@ -1,0 +1,107 @@
+// The engine without a window, driven and watched as a user would: time, a finger and keys in, pictures and sounds out.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/input/Input.h"
+#include "platform/runtime/Engine.h"
+#include "support/TempFolder.h"
+
+namespace pemby {
+
+/// A picture or a text that can be seen on the screen.
+struct Seen {
+    std::string picture;  ///< The sprite's name; empty for a text.
+    std::string text;     ///< Without its tags.
+    std::string markup;   ///< With them.
+    Rect area;            ///< Screen pixels, cut to its clipping and to the screen.
+    Color color;          ///< With the alpha that it is drawn with.
+    float rotation = 0;   ///< Degrees, counter-clockwise.
+    /// Which thing this is, to follow it from one look to the next as an eye does.
+    Ref<GameObject> object;
+
+    Vec2 Centre() const { return area.Centre(); }
+};
+
+/// A sound that was started.
+struct Heard {
+    std::string name;
+    float length = 0;
+    float volume = 1;
+    bool loop = false;
+    double time = 0;  ///< `Time::Unscaled()` when it started.
+};
+
+struct HeadlessDef {
+    SceneCatalog scenes;
+    Vec2 screen{1280, 720};
+    std::uint64_t seed = 1;
+    Path persistent;    ///< A temporary folder unless given.
+    Path installation;  ///< The build's data unless given.
+};
+
+class Headless {
+public:
+    explicit Headless(const HeadlessDef& def = {});
+    virtual ~Headless();
+
+    /// Builds a scene on the spot, in place of the loaded ones or on top, and steps until it has started.
+    Scene& Show(const SceneBuilder& build, std::string name = "Test", LoadSceneMode mode = LoadSceneMode::Single);
+
+    // Time, in seconds that also pass during a pause.
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// Steps until `condition` holds; false when it did not within `timeout`.
+    bool WaitUntil(const std::function<bool()>& condition, float timeout = 30);
+    /// The same for what other threads bring about: `timeout` is on the wall clock.
+    bool WaitForThreads(const std::function<bool()>& condition, float timeout = 20);
+
+    // The finger, at screen pixels from the bottom left, and the keys. Each steps the frames that it takes.
+
+    void Press(Vec2 at);
+    void MoveTo(Vec2 to, float seconds = 0);
+    void Release();
+    void Tap(Vec2 at);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+    void PressKey(Key key, bool shift = false, bool control = false);
+    void Type(const std::string& text);
+    /// Tap the front one that is visible, and throw when there is none.
+    void TapPicture(std::string_view name);
+    void TapText(std::string_view text);
+
+    // Eyes and ears.
+
+    /// Back to front, without what is transparent, off the screen or behind an opaque picture or cover.
+    std::vector<Seen> Look() const;
+    /// The front one that is visible.
+    std::optional<Seen> FindPicture(std::string_view name) const;
+    std::optional<Seen> FindText(std::string_view text) const;
+    const std::vector<Heard>& Sounds() const { return sounds_; }
+    void Screenshot(const Path& png);
+
+    std::vector<std::string> LogLines() const;
+    bool Logged(std::string_view part) const;
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors();
+
+private:
+    SceneBuilder FindScene(const std::string& name) const;
+
+    TempFolder temporary_;
+    SceneCatalog catalog_;
+    std::map<std::string, SceneBuilder> shown_;
+    mutable std::mutex logLock_;
+    std::vector<std::string> log_;
+    std::vector<std::string> errors_;
+    std::vector<Heard> sounds_;
+    std::optional<Engine> engine_;
+};
+
+}  // namespace pemby
