@@ -190,7 +190,7 @@ class _Reader:
                 self._state.tracks[part, target] = _from_start(converted, rest)
 
     def _swap(self, family: str, keys: list[Key]) -> None:
-        """Shows one of the parts named FAMILY_* at a time. Where a drawing lacks the one asked for, it stays at rest."""
+        """Shows one of the parts named FAMILY_* at a time; for one that the drawing lacks, the one at rest."""
         choices = [(key.at, f"{family}_{key.value}") for key in keys]
         choices = [(at, choice if self._has(choice) else None) for at, choice in choices]
         for part in (name for name in self.hidden if name.startswith(family + "_")):

@@ -112,8 +112,8 @@ def _volume_steps(size: float) -> str:
     return (
         f'<feGaussianBlur in="SourceAlpha" stdDeviation="{size * 0.6}" result="soft"/>'
         f'<feOffset dx="{-size * 0.5}" dy="{-size}" result="lifted"/>'
-        '<feComponentTransfer in="SourceGraphic"><feFuncR type="gamma" exponent="1.3" amplitude=".9"/>'
-        '<feFuncG type="gamma" exponent="1.5" amplitude=".82"/><feFuncB type="gamma" exponent="1.3" amplitude=".9"/>'
+        '<feComponentTransfer in="SourceGraphic"><feFuncR type="gamma" exponent="1.7" amplitude=".92"/>'
+        '<feFuncG type="gamma" exponent="1.6" amplitude=".84"/><feFuncB type="gamma" exponent="1.4" amplitude=".9"/>'
         '</feComponentTransfer><feComposite in2="lifted" operator="out"/>'
         '<feComposite in2="SourceGraphic" operator="atop" result="shaded"/>'
         f'<feOffset in="soft" dx="{size * 0.4}" dy="{size * 0.7}" result="sunk"/>'

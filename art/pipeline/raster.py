@@ -11,6 +11,8 @@ from tools.assets.cache import AssetError
 _ARGB32 = 0
 _PIXEL_BYTES = 4
 _ALPHA_BYTE = 3
+# Pixels drawn around the canvas and thrown away, or a filter would take its border for the edge of a shape.
+_BLEED = 64
 
 
 class Crop(NamedTuple):
@@ -58,20 +60,28 @@ def _surface(pixels: bytearray, width: int, height: int) -> int:
     return _library().cairo_image_surface_create_for_data(memory, _ARGB32, width, height, width * _PIXEL_BYTES)
 
 
+def _window(pixels: bytearray, stride: int, left: int, top: int, right: int, bottom: int) -> list[bytearray]:
+    """The rows of a rectangle out of a picture that is `stride` pixels wide."""
+    starts = range(top * stride, bottom * stride, stride)
+    return [pixels[(start + left) * _PIXEL_BYTES : (start + right) * _PIXEL_BYTES] for start in starts]
+
+
 def _draw(svg: str, width: int, height: int) -> bytearray:
     library, data, error = _library(), svg.encode(), POINTER(_GError)()
-    pixels = bytearray(width * height * _PIXEL_BYTES)
+    full_width, full_height = width + 2 * _BLEED, height + 2 * _BLEED
+    pixels = bytearray(full_width * full_height * _PIXEL_BYTES)
     handle = library.rsvg_handle_new_from_data(data, len(data), ctypes.byref(error))
     if handle:
-        surface = _surface(pixels, width, height)
+        surface = _surface(pixels, full_width, full_height)
         context = library.cairo_create(surface)
-        library.rsvg_handle_render_document(handle, context, (c_double * 4)(0, 0, width, height), ctypes.byref(error))
+        viewport = (c_double * 4)(_BLEED, _BLEED, width, height)
+        library.rsvg_handle_render_document(handle, context, viewport, ctypes.byref(error))
         library.cairo_destroy(context)
         library.cairo_surface_destroy(surface)
         library.g_object_unref(handle)
     if error:
         raise AssetError(error.contents.message.decode(errors="replace"))
-    return pixels
+    return bytearray().join(_window(pixels, full_width, _BLEED, _BLEED, _BLEED + width, _BLEED + height))
 
 
 def _inked_bounds(alpha: bytearray, width: int) -> tuple[int, int, int, int]:
@@ -95,7 +105,7 @@ def rasterise(svg: str, size: tuple[int, int], target: Path, trim: bool = False,
     crop = Crop(left - margin, top - margin, right - left + 2 * margin, bottom - top + 2 * margin, opaque)
 
     side, cap = bytes(margin * _PIXEL_BYTES), bytes(margin * crop.width * _PIXEL_BYTES)
-    rows = (pixels[(y * width + left) * _PIXEL_BYTES : (y * width + right) * _PIXEL_BYTES] for y in range(top, bottom))
+    rows = _window(pixels, width, left, top, right, bottom)
     cut = bytearray().join([cap, *(side + row + side for row in rows), cap])
     surface = _surface(cut, crop.width, crop.height)
     failed = _library().cairo_surface_write_to_png(surface, bytes(target))

@@ -106,7 +106,8 @@ class Sources:
                     present.update(_ID.findall(definitions[-1]))
         return (
             '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-            f'viewBox="{view}" preserveAspectRatio="none"><defs>{"".join(definitions)}</defs>{body}</svg>'
+            f'viewBox="{view}" preserveAspectRatio="none" overflow="visible">'
+            f'<defs>{"".join(definitions)}</defs>{body}</svg>'
         )
 
     def _normalise(self, name: str, element: ET.Element) -> None:
