@@ -73,8 +73,8 @@ public:
     void PressKey(Key key, bool shift = false, bool control = false);
     void Type(const std::string& text);
     /// Tap the front one that is visible, and throw when there is none.
-    void TapPicture(std::string_view name);
-    void TapText(std::string_view text);
+    void TapPicture(std::string_view name) { TapSeen(FindPicture(name), name); }
+    void TapText(std::string_view text) { TapSeen(FindText(text), text); }
 
     // Eyes and ears.
 
@@ -93,6 +93,7 @@ public:
 
 private:
     SceneBuilder FindScene(const std::string& name) const;
+    void TapSeen(const std::optional<Seen>& seen, std::string_view wanted);
 
     TempFolder temporary_;
     SceneCatalog catalog_;

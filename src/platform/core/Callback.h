@@ -32,6 +32,7 @@ public:
 
     /// Whether one was given; its owner may be gone all the same.
     explicit operator bool() const { return bool(call_); }
+    Lifetime Owner() const { return owner_; }
     bool Alive() const { return call_ && owner_.Alive(); }
 
     void operator()(Args... args) const {

@@ -24,7 +24,10 @@ std::optional<int> FirstOrderIn(const GameObject& object) {
 void Collect(const GameObject& object, Placed inherited, std::vector<Entry>& siblings, std::vector<Entry>& top) {
     if (!object.ActiveSelf()) return;
     inherited.toWorld = object.placement ? object.WorldMatrix() : inherited.toWorld * object.LocalMatrix();
-    inherited.opacity *= object.opacity;
+    if (const float scale = object.feedback.scale; scale != 1) {
+        inherited.toWorld = inherited.toWorld * Affine{{scale, 0}, {0, scale}, object.Bounds().Centre() * (1 - scale)};
+    }
+    inherited.opacity *= object.opacity * object.feedback.opacity;
     inherited.takesPointer &= object.takesPointer;
 
     const auto* group = object.Get<SortingGroup>();

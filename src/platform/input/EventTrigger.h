@@ -1,6 +1,7 @@
 // Pointer events on objects, in the world and on canvases alike.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -33,11 +34,14 @@ enum class EventTriggerType {
 
 /// The pointer hits the front raycast target or collider under it. Its events go to the nearest object at or above
 /// that one which listens: down, up and click to one object, and the three drag events to one that may be another.
-/// A click needs the release on the object that was pressed, and is lost when another object takes the drag.
-/// On release come up, click, drop and the end of the drag, in that order.
+/// A click needs the release on the object that was pressed, and is lost when another object takes the drag;
+/// the pressed one gets its up at that moment. On release come up, click, drop and the end of the drag, in that order.
 class EventTrigger : public Component {
 public:
     using PointerEvent = Event<const PointerEventData&>;
+
+    /// Its drag begins with the slightest move, as a slider's does.
+    bool dragsAtOnce = false;
 
     PointerEvent& On(EventTriggerType type);
 

@@ -2,6 +2,9 @@
 
 #include "platform/core/Random.h"
 #include "platform/draw/Camera.h"
+#include "platform/input/InputState.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/PointerDispatch.h"
 #include "platform/scene/World.h"
 
 namespace pemby {
@@ -18,6 +21,9 @@ struct Engine::Services {
     Time time;
     Random random;
     Screen screen;
+    InputState input;
+    Keyboard keyboard;
+    PointerDispatch pointer;
 
     // Last, so that the scenes end while everything that they use still stands.
     World world;
@@ -32,6 +38,9 @@ Engine::~Engine() {
 void Engine::Step() {
     Services& services = *services_;
     services.time.Advance();
+    for (const InputEvent& event : services.input.Advance()) {
+        services.pointer.Handle(event);
+    }
 
     services.world.Update();
 

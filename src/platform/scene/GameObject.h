@@ -44,6 +44,13 @@ protected:
     ~IPlacement() = default;
 };
 
+/// How a control shows that it is pressed or out of use. It counts only in drawing, on top of the object's own scale
+/// and opacity, which stay free to be set and tweened.
+struct Feedback {
+    float scale = 1;  ///< About the centre of the frame.
+    float opacity = 1;
+};
+
 /// Builds one copy of something under `parent` and returns its top object.
 using Template = std::function<GameObject&(GameObject& parent)>;
 
@@ -60,6 +67,7 @@ public:
     Frame frame;
     float opacity = 1;         ///< Multiplies the alpha of everything drawn here and below.
     bool takesPointer = true;  ///< When false, the pointer passes through everything here and below.
+    Feedback feedback;
     const IPlacement* placement = nullptr;
 
     ~GameObject() override;

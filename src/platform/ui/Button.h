@@ -15,10 +15,20 @@ public:
     Ref<Image> image;                        ///< Its picture, when it has one.
     std::string pressSound = "effects/tap";  ///< Empty for a button whose action brings its own.
 
+    /// A whole press without the pointer, as by a key.
+    void Click();
+
 protected:
     void OnAttach() override;
     void OnDisable() override;
-    void Update() override;
+    void LateUpdate() override;
+
+private:
+    /// False for a button that takes no press.
+    bool Squash();
+
+    bool held_ = false;
+    float depth_ = 0;  ///< From 0 at rest to 1 pressed.
 };
 
 struct ButtonDef {
