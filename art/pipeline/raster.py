@@ -8,6 +8,7 @@ from typing import NamedTuple
 
 from tools.assets.cache import AssetError
 
+_SVG_NAMESPACE = "http://www.w3.org/2000/svg"
 _ARGB32 = 0
 _PIXEL_BYTES = 4
 _ALPHA_BYTE = 3
@@ -67,14 +68,16 @@ def _window(pixels: bytearray, stride: int, left: int, top: int, right: int, bot
 
 
 def _draw(svg: str, width: int, height: int) -> bytearray:
-    library, data, error = _library(), svg.encode(), POINTER(_GError)()
+    library, error = _library(), POINTER(_GError)()
     full_width, full_height = width + 2 * _BLEED, height + 2 * _BLEED
+    placed = svg.replace("<svg", f'<svg x="{_BLEED}" y="{_BLEED}" width="{width}" height="{height}"', 1)
+    data = f'<svg xmlns="{_SVG_NAMESPACE}" width="{full_width}" height="{full_height}">{placed}</svg>'.encode()
     pixels = bytearray(full_width * full_height * _PIXEL_BYTES)
     handle = library.rsvg_handle_new_from_data(data, len(data), ctypes.byref(error))
     if handle:
         surface = _surface(pixels, full_width, full_height)
         context = library.cairo_create(surface)
-        viewport = (c_double * 4)(_BLEED, _BLEED, width, height)
+        viewport = (c_double * 4)(0, 0, full_width, full_height)
         library.rsvg_handle_render_document(handle, context, viewport, ctypes.byref(error))
         library.cairo_destroy(context)
         library.cairo_surface_destroy(surface)
@@ -96,7 +99,7 @@ def _inked_bounds(alpha: bytearray, width: int) -> tuple[int, int, int, int]:
 
 
 def rasterise(svg: str, size: tuple[int, int], target: Path, trim: bool = False, margin: int = 0) -> Crop:
-    """Draws `svg` on a canvas of `size` pixels, cuts it to its ink if `trim`, and adds a transparent `margin`."""
+    """Draws `svg` (with a viewBox, without a size) on `size` pixels; may `trim` it to its ink and add a `margin`."""
     width, height = size
     pixels = _draw(svg, width, height)
     alpha = pixels[_ALPHA_BYTE::_PIXEL_BYTES]
