@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/media/Mixer.h"
 
 namespace pemby {
 namespace {
@@ -30,6 +31,11 @@ Headless::Headless(const HeadlessDef& def) : catalog_(def.scenes) {
         .screen = def.screen,
         .seed = def.seed,
         .calendar = [] { return kToday; },
+        .device = &device,
+        .onSound =
+            [this](const Voice& voice) {
+                sounds_.push_back({voice.clip->name, voice.clip->length, voice.volume, voice.loop, Time::Unscaled()});
+            },
     });
 }
 

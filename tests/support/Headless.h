@@ -11,6 +11,7 @@
 #include "platform/core/Color.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Engine.h"
+#include "support/FakeDevice.h"
 #include "support/TempFolder.h"
 
 namespace pemby {
@@ -33,7 +34,7 @@ struct Seen {
 struct Heard {
     std::string name;
     float length = 0;
-    float volume = 1;
+    float volume = 1;  ///< 0 from a muted source.
     bool loop = false;
     double time = 0;  ///< `Time::Unscaled()` when it started.
 };
@@ -50,6 +51,8 @@ class Headless {
 public:
     explicit Headless(const HeadlessDef& def = {});
     virtual ~Headless();
+
+    FakeDevice device;
 
     /// Builds a scene on the spot, in place of the loaded ones or on top, and steps until it has started.
     Scene& Show(const SceneBuilder& build, std::string name = "Test", LoadSceneMode mode = LoadSceneMode::Single);

@@ -48,7 +48,7 @@ public:
 
     ClipPtr clip;
     float volume = 1;
-    bool loop = false;
+    bool loop = false;  ///< Read by `Play`.
     bool mute = false;
 
     /// From the start, cutting what it was playing. Without a clip it only stops.
@@ -64,6 +64,9 @@ protected:
 
 private:
     struct Voices;
+
+    float Loudness() const { return mute ? 0 : volume; }
+
     std::unique_ptr<Voices> voices_;
 };
 

@@ -1,23 +1,32 @@
 #include "platform/runtime/Engine.h"
 
 #include "platform/core/Random.h"
+#include "platform/device/Device.h"
 #include "platform/draw/Camera.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/PointerDispatch.h"
+#include "platform/media/Mixer.h"
 #include "platform/scene/World.h"
+#include "platform/storage/Preferences.h"
 
 namespace pemby {
 
 struct Engine::Services {
     explicit Services(const EngineDef& def)
         : folders(def.installation, def.persistent),
+          device(def.device),
+          preferences(def.persistent),
+          mixer(def.onSound),
           time(def.calendar),
           random(def.seed),
           screen(def.screen),
           world(def.scenes) {}
 
     Folders folders;
+    DeviceSlot device;
+    Preferences preferences;
+    Mixer mixer;
     Time time;
     Random random;
     Screen screen;
@@ -47,6 +56,8 @@ void Engine::Step() {
     services.world.LateUpdate();
 
     services.world.EndFrame();
+    services.mixer.Step();
+    services.preferences.Step();
 }
 
 }  // namespace pemby

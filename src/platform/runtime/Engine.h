@@ -11,6 +11,9 @@
 
 namespace pemby {
 
+class Device;
+struct Voice;
+
 /// Everything that a run depends on. The same definition and the same inputs give the same run.
 struct EngineDef {
     SceneCatalog scenes;
@@ -19,6 +22,8 @@ struct EngineDef {
     Vec2 screen{1280, 720};
     std::uint64_t seed = 1;
     std::function<DateTime()> calendar = DateTime::FromSystemClock;
+    Device* device = nullptr;                   ///< Outlives the engine.
+    std::function<void(const Voice&)> onSound;  ///< Is told of every sound as it starts.
 };
 
 /// Only one may exist at a time.

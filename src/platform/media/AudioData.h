@@ -1,0 +1,40 @@
+// A sound file in memory: measured from its headers, and decoded only when its samples are needed.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pemby {
+
+/// All samples in the app are 16-bit stereo, interleaved, at this many frames a second.
+constexpr int kSampleRate = 44100;
+constexpr int kAudioChannels = 2;
+
+enum class AudioFormat { Wav, Ogg, Mp3 };
+
+class AudioData {
+public:
+    /// `origin` names the sound in errors. Throws when the bytes are no WAV, Ogg Vorbis or MP3 sound.
+    AudioData(std::string bytes, std::string origin);
+
+    AudioFormat format() const { return format_; }
+    /// Seconds.
+    float length() const { return length_; }
+    const std::string& bytes() const { return bytes_; }
+
+    /// Decodes at the first call, and throws when that fails. The samples last as long as this does.
+    std::span<std::int16_t> Samples();
+    /// The samples as a PCM WAV file.
+    std::string ToWav();
+
+private:
+    std::string bytes_;
+    std::string origin_;
+    AudioFormat format_;
+    float length_ = 0;
+    std::vector<std::int16_t> samples_;
+};
+
+}  // namespace pemby
