@@ -28,6 +28,7 @@ Headless::Headless(const HeadlessDef& def) : catalog_(def.scenes) {
         .scenes = [this](const std::string& name) { return FindScene(name); },
         .installation = def.installation.empty() ? Folders::DefaultInstallation() : def.installation,
         .persistent = def.persistent.empty() ? temporary_.path() : def.persistent,
+        .keyStore = def.keyStore,
         .screen = def.screen,
         .seed = def.seed,
         .calendar = [] { return kToday; },

@@ -45,6 +45,8 @@ struct HeadlessDef {
     std::uint64_t seed = 1;
     Path persistent;    ///< A temporary folder unless given.
     Path installation;  ///< The build's data unless given.
+    /// Hand the same one to the next app, with the same `persistent`, to play a restart.
+    std::shared_ptr<MemoryKeyStore> keyStore = std::make_shared<MemoryKeyStore>();
 };
 
 class Headless {

@@ -15,6 +15,7 @@ namespace pemby {
 struct Engine::Services {
     explicit Services(const EngineDef& def)
         : folders(def.installation, def.persistent),
+          keyStore(def.keyStore ? def.keyStore : OpenSystemKeyStore(std::filesystem::weakly_canonical(def.persistent))),
           device(def.device),
           preferences(def.persistent),
           mixer(def.onSound),
@@ -24,6 +25,7 @@ struct Engine::Services {
           world(def.scenes) {}
 
     Folders folders;
+    KeyStoreService keyStore;
     DeviceSlot device;
     Preferences preferences;
     Mixer mixer;

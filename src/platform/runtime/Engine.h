@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/KeyStore.h"
 
 namespace pemby {
 
@@ -19,6 +20,7 @@ struct EngineDef {
     SceneCatalog scenes;
     Path installation = Folders::DefaultInstallation();
     Path persistent;
+    std::shared_ptr<KeyStore> keyStore;  ///< The system's unless given.
     Vec2 screen{1280, 720};
     std::uint64_t seed = 1;
     std::function<DateTime()> calendar = DateTime::FromSystemClock;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/storage/Descriptor.h"
+
 namespace pemby {
 namespace {
 
@@ -16,27 +18,9 @@ namespace {
     throw std::system_error(reason, std::generic_category(), fmt::format("cannot {} {}", action, file.string()));
 }
 
-/// An open file that closes itself; `fd` is negative when it could not be opened.
-struct Descriptor {
-    Descriptor(const Path& file, int flags) : fd(open(file.c_str(), flags | O_CLOEXEC, 0600)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0) close(fd);
-    }
-
-    const int fd;
-};
-
 bool WriteAndSync(const Path& file, std::string_view bytes) {
     const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
-    if (out.fd < 0) return false;
-    while (!bytes.empty()) {
-        const ssize_t written = write(out.fd, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(size_t(written));
-    }
-    return fsync(out.fd) == 0;
+    return out.fd >= 0 && out.Write(bytes) && fsync(out.fd) == 0;
 }
 
 }  // namespace
