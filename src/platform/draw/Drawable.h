@@ -23,6 +23,19 @@ public:
     /// What it covers, in its object's space.
     virtual Rect LocalBounds() const = 0;
     Rect WorldBounds() const { return Object().WorldMatrix().Bounds(LocalBounds()); }
+
+protected:
+    /// Adds a `T` to `copy` with the settings that all drawables have.
+    template <class T>
+    T& AddCopyTo(GameObject& copy) const {
+        T& added = copy.Add<T>();
+        added.color = color;
+        added.sortingOrder = sortingOrder;
+        added.maskInteraction = maskInteraction;
+        added.raycastTarget = raycastTarget;
+        added.SetEnabled(Enabled());
+        return added;
+    }
 };
 
 /// Sorts everything on and below its object among itself, and draws that as one thing at `sortingOrder`.

@@ -19,6 +19,9 @@ public:
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
 
+    /// Where the picture lies when it is shown whole: the frame, or less of it with `preserveAspect`.
+    Rect PictureBounds() const;
+
     Rect LocalBounds() const override { return Object().Bounds(); }
     void CopyLooksTo(GameObject& copy) const override;
 };

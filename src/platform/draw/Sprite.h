@@ -1,26 +1,16 @@
 // Pictures, and loading them.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "platform/core/Math.h"
+#include "platform/draw/Texture.h"
 #include "platform/storage/Files.h"
 
 namespace pemby {
-
-/// Decoded pixels: rows from the top, four bytes each (red, green, blue, alpha), alpha premultiplied.
-struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-};
-
-/// The pixels behind a sprite, wherever they are kept at the moment.
-class Texture;
 
 struct Sprite {
     std::string name;  ///< A built-in picture's last name ("back" for "kit/controls/back"), or the one it was given.
@@ -34,6 +24,10 @@ struct Sprite {
     Vec2 Size() const { return pixels / pixelsPerUnit; }
     /// In world units, around the pivot.
     Rect Bounds() const { return {-Size() * pivot, Size() - Size() * pivot}; }
+    /// The largest rectangle of its shape in the middle of `box`.
+    Rect FittedInto(const Rect& box) const {
+        return Rect::Around(box.Centre(), pixels * std::min(box.Size().x / pixels.x, box.Size().y / pixels.y));
+    }
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
@@ -49,8 +43,29 @@ bool Exists(std::string_view name);
 SpritePtr Load(const Path& file, std::string name);
 SpritePtr Decode(std::string_view bytes, std::string name);
 
+/// A black, opaque sprite for a movie, whose frames go to `texture->SwapFrame`.
+SpritePtr Stream(int width, int height, std::string name);
+
 /// The sprite's pixels. Throws when they cannot be decoded.
 Bitmap ReadPixels(const Sprite& sprite);
 
 }  // namespace Sprites
+
+/// The index of the built-in pictures. It knows their sizes, so none is decoded before it is drawn.
+class PictureLibrary : public Service<PictureLibrary> {
+public:
+    /// Null when there is none of that name.
+    SpritePtr Find(std::string_view name);
+
+private:
+    struct Entry {
+        std::string row;
+        std::weak_ptr<const Sprite> sprite;  ///< Weak, so that a picture's memory goes with its last user.
+    };
+
+    void ReadIndex();
+
+    std::optional<std::unordered_map<std::string, Entry>> entries_;
+};
+
 }  // namespace pemby

@@ -15,10 +15,16 @@ public:
 
     Rect LocalBounds() const override;
     void CopyLooksTo(GameObject& copy) const override;
+
+protected:
+    void CopyPictureTo(SpriteRenderer& other) const;
 };
 
 /// The shape of a sprite, inside or outside of which drawables with a `maskInteraction` show. It is not drawn itself.
-class SpriteMask : public SpriteRenderer {};
+class SpriteMask : public SpriteRenderer {
+public:
+    void CopyLooksTo(GameObject& copy) const override;
+};
 
 struct SpriteDef {
     Vec2 at;

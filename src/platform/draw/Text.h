@@ -29,9 +29,19 @@ struct TextStyle {
     float outline = 0;  ///< Width as a share of the em; 0.08 is usual.
     Color outlineColor = Palette::kWhite;
     /// Reads <b>, <color=#rrggbb[aa]|name>, <size=N|N%> and <mark=#rrggbbaa>; any other "<" is plain text.
+    /// A size is in the units of `fontSize`, a mark is a box over its letters (plain <mark>: an opaque one), and
+    /// <lt> stands for "<".
     bool richText = true;
 
     bool operator==(const TextStyle&) const = default;
+};
+
+class TextLayout;
+
+/// A text fitted into its frame.
+struct FittedText {
+    std::shared_ptr<const TextLayout> layout;
+    float em = 1;  ///< In the object's units: the font size, or less where it had to shrink.
 };
 
 /// `color` is that of untagged letters; its alpha fades the tagged ones and the outline too.
@@ -53,6 +63,18 @@ public:
 
     Rect LocalBounds() const override;
     void CopyLooksTo(GameObject& copy) const override;
+
+    const FittedText& Fitted() const;
+
+private:
+    /// The last fitting, and what it was made from.
+    struct Memo {
+        std::string text;
+        TextStyle style;
+        Vec2 room;
+        FittedText fitted;
+    };
+    mutable Memo memo_;
 };
 
 struct TextDef {

@@ -3,6 +3,8 @@
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/draw/Camera.h"
+#include "platform/draw/Sprite.h"
+#include "platform/draw/TextLayout.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/PointerDispatch.h"
@@ -35,6 +37,8 @@ struct Engine::Services {
     InputState input;
     Keyboard keyboard;
     PointerDispatch pointer;
+    PictureLibrary pictures;
+    Typesetter typesetter;
 
     // Last, so that the scenes end while everything that they use still stands.
     World world;

@@ -1,0 +1,111 @@
+#include "platform/draw/Sprite.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace pemby {
+namespace {
+
+/// The fields of a row of the index.
+enum Column { Name, Width, Height, PixelsPerUnit, PivotX, PivotY, Left, Bottom, Right, Top, IsOpaque, ColumnCount };
+
+Path PicturesFolder() {
+    return Folders::Installation() / "pictures";
+}
+
+Path FileOf(std::string_view name) {
+    return PicturesFolder() / fmt::format("{}.png", name);
+}
+
+/// Null for a damaged row.
+SpritePtr SpriteOfRow(std::string_view row) {
+    const std::vector<std::string> fields = Split(row, '\t');
+    if (fields.size() < ColumnCount) return nullptr;
+    const auto number = [&](Column column) { return ParseFloat(fields[column]).value_or(0); };
+    if (std::min({number(Width), number(Height), number(PixelsPerUnit)}) <= 0) return nullptr;
+
+    const auto decode = [file = FileOf(fields[Name])] { return Bitmap::Decode(Files::Read(file), file.string()); };
+    return std::make_shared<Sprite>(Sprite{
+        .name = Split(fields[Name], '/').back(),
+        .pixels = {number(Width), number(Height)},
+        .pixelsPerUnit = number(PixelsPerUnit),
+        .pivot = {number(PivotX), number(PivotY)},
+        .border = {.left = number(Left), .right = number(Right), .top = number(Top), .bottom = number(Bottom)},
+        .texture = std::make_shared<Texture>(decode, number(IsOpaque) != 0),
+    });
+}
+
+/// `origin` names the picture in errors.
+SpritePtr SpriteOfBytes(std::string bytes, std::string name, std::string origin) {
+    auto decode = [bytes = std::move(bytes), origin = std::move(origin)] { return Bitmap::Decode(bytes, origin); };
+    Bitmap bitmap = decode();
+    const Vec2 size{float(bitmap.width), float(bitmap.height)};
+    const bool opaque = bitmap.Opaque();
+    return std::make_shared<Sprite>(Sprite{
+        .name = std::move(name),
+        .pixels = size,
+        .texture = std::make_shared<Texture>(std::move(decode), opaque, std::move(bitmap)),
+    });
+}
+
+}  // namespace
+
+void PictureLibrary::ReadIndex() {
+    entries_.emplace();
+    try {
+        for (std::string& row : Split(Files::ReadText(PicturesFolder() / "index.tsv"), '\n')) {
+            Entry& entry = (*entries_)[row.substr(0, row.find('\t'))];
+            entry.row = std::move(row);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+SpritePtr PictureLibrary::Find(std::string_view name) {
+    if (!entries_) ReadIndex();
+    const auto found = entries_->find(std::string(name));
+    if (found == entries_->end()) return nullptr;
+    Entry& entry = found->second;
+    SpritePtr sprite = entry.sprite.lock();
+    if (!sprite) entry.sprite = sprite = SpriteOfRow(entry.row);
+    return sprite;
+}
+
+namespace Sprites {
+
+SpritePtr Get(std::string_view name) {
+    if (name.empty()) return nullptr;
+    SpritePtr sprite = PictureLibrary::Current().Find(name);
+    if (!sprite) Log::Error("the picture {} is missing", FileOf(name).string());
+    return sprite;
+}
+
+bool Exists(std::string_view name) {
+    return PictureLibrary::Current().Find(name) != nullptr;
+}
+
+SpritePtr Load(const Path& file, std::string name) {
+    return SpriteOfBytes(Files::Read(file), std::move(name), file.string());
+}
+
+SpritePtr Decode(std::string_view bytes, std::string name) {
+    std::string origin = name;
+    return SpriteOfBytes(std::string(bytes), std::move(name), std::move(origin));
+}
+
+SpritePtr Stream(int width, int height, std::string name) {
+    return std::make_shared<Sprite>(Sprite{
+        .name = std::move(name),
+        .pixels = {float(width), float(height)},
+        .texture = std::make_shared<Texture>(Bitmap{1, 1, {0, 0, 0, 255}}),
+    });
+}
+
+Bitmap ReadPixels(const Sprite& sprite) {
+    if (!sprite.texture) throw std::runtime_error(fmt::format("the picture {} has no pixels", sprite.name));
+    return sprite.texture->Pixels();
+}
+
+}  // namespace Sprites
+}  // namespace pemby
