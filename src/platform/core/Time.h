@@ -27,6 +27,8 @@ struct DateTime {
 class Time : public Service<Time> {
 public:
     static constexpr float kStep = 1.0f / 60;
+    /// Seconds of slack that keep a wait of a whole number of steps from taking one more.
+    static constexpr double kRounding = 1e-4;
 
     explicit Time(std::function<DateTime()> calendar) : calendar_(std::move(calendar)) {}
 
@@ -64,12 +66,11 @@ public:
     Deadline() = default;
     explicit Deadline(float seconds) : time_(Time::Now() + seconds), frame_(Time::Frame()) {}
 
-    bool Reached() const { return Time::Frame() > frame_ && Time::Delta() > 0 && Time::Now() >= time_ - kRounding; }
+    bool Reached() const {
+        return Time::Frame() > frame_ && Time::Delta() > 0 && Time::Now() >= time_ - Time::kRounding;
+    }
 
 private:
-    /// Keeps a wait of a whole number of steps from taking one more.
-    static constexpr double kRounding = 1e-4;
-
     double time_ = 0;
     std::int64_t frame_ = -1;
 };

@@ -14,7 +14,20 @@ class Camera;
 class Drawable;
 class GameObject;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InOutSine, OutCubic, InBack, OutBack, OutBounce, OutElastic };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InOutSine,
+    OutCubic,
+    InBack,
+    OutBack,
+    OutBounce,
+    OutElastic,
+    Smooth,
+    Step
+};
 enum class LoopType { Restart, Yoyo, Incremental };
 
 /// How far along a change is at the time `t`, both from 0 to 1.
@@ -31,7 +44,7 @@ public:
     explicit Tween(const std::shared_ptr<State>& state) : state_(state) {}
 
     Tween SetDelay(float seconds) const;
-    /// `Ease::OutQuad` unless set.
+    /// `Ease::OutQuad` unless set; jumps and shakes are linear.
     Tween SetEase(Ease ease) const;
     /// Runs `count` times in all, or for ever with -1.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;

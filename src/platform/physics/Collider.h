@@ -18,11 +18,21 @@ public:
     float mass = 1;
     bool freezeX = false;
     bool freezeY = false;
-    bool freezeRotation = true;
+    bool freezeRotation = true;  ///< Contacts do not turn it; `angularVelocity` still does.
 
     /// A force that acts for one step.
     void AddForce(Vec2 force) { AddImpulse(force * Time::kStep); }
     void AddImpulse(Vec2 impulse) { velocity += impulse / mass; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// A circle around its one point when it has a radius, and otherwise a polygon. Without points it is nothing.
+struct Shape {
+    std::vector<Vec2> points;
+    float radius = 0;
 };
 
 /// A shape in its object's space, which follows the object's place, turn and scale. Two colliders meet only when at
@@ -40,7 +50,14 @@ public:
     Event<Collider&> onExit;
 
     /// The box around it in the world.
-    virtual Rect WorldBounds() const = 0;
+    Rect WorldBounds() const;
+    bool Covers(Vec2 world) const override;
+    /// Nothing while it is scaled flat.
+    virtual Shape WorldShape() const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class BoxCollider : public Collider {
@@ -49,20 +66,20 @@ public:
 
     Vec2 size;
 
-    bool Covers(Vec2 world) const override;
-    Rect WorldBounds() const override;
+    Shape WorldShape() const override;
 };
 
+/// Stays a circle under an uneven scale, of which it takes the larger side.
 class CircleCollider : public Collider {
 public:
     explicit CircleCollider(float circleRadius = 0.5f, Vec2 centre = {}) : radius(circleRadius) { offset = centre; }
 
     float radius;
 
-    bool Covers(Vec2 world) const override;
-    Rect WorldBounds() const override;
+    Shape WorldShape() const override;
 };
 
+/// Points are tested against its very outline; other colliders meet it as if its dents were filled.
 class PolygonCollider : public Collider {
 public:
     explicit PolygonCollider(std::vector<Vec2> outline) : points(std::move(outline)) {}
@@ -72,8 +89,7 @@ public:
 
     std::vector<Vec2> points;
 
-    bool Covers(Vec2 world) const override;
-    Rect WorldBounds() const override;
+    Shape WorldShape() const override;
 };
 
 namespace Physics {

@@ -9,6 +9,8 @@
 #include "platform/input/Keyboard.h"
 #include "platform/input/PointerDispatch.h"
 #include "platform/media/Mixer.h"
+#include "platform/motion/Tweener.h"
+#include "platform/physics/Simulation.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
 
@@ -39,6 +41,8 @@ struct Engine::Services {
     PointerDispatch pointer;
     PictureLibrary pictures;
     Typesetter typesetter;
+    Tweener tweener;
+    Simulation simulation;
 
     // Last, so that the scenes end while everything that they use still stands.
     World world;
@@ -58,6 +62,8 @@ void Engine::Step() {
     }
 
     services.world.Update();
+    services.tweener.Step();
+    services.simulation.Step();
 
     services.world.LateUpdate();
 
