@@ -11,6 +11,7 @@
 namespace pemby {
 
 struct Rig;
+struct RigState;
 
 /// Moves the parts of a rig, which are the objects below its own; its own object is left to the game. States blend
 /// into each other briefly. Switched off and on again, it starts over in the rig's default state.
@@ -19,7 +20,7 @@ public:
     explicit Animator(std::shared_ptr<const Rig> rig);
     ~Animator() override;
 
-    float speed = 1;
+    float speed = 1;  ///< Multiplies the speed of every state; at 0 or below the state stands still.
 
     /// Starts a state from its beginning, or from that share of its length. On an object that is switched off it is
     /// the state to start with. An unknown state is logged as an error.
@@ -28,6 +29,8 @@ public:
     void Rebind();
     /// Holds the rest pose.
     void Stop();
+    /// Takes the rig's transition for it at once. When the current state has none, the trigger waits for a state that
+    /// has, or until the next `Play`.
     void SetTrigger(std::string_view trigger);
     void SetBool(std::string_view name, bool value);
 
@@ -50,11 +53,22 @@ public:
 
 protected:
     void OnAttach() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
 private:
     struct Playback;
+
+    void Enter(const RigState* state, float normalizedTime = 0);
+    void Reset();
+    void TakeTransition();
+    void Advance(double seconds);
+    /// False when a handler has ended this run of the state.
+    bool RaiseDueEvents();
+    void Pose();
+
+    std::shared_ptr<const Rig> rig_;
     std::unique_ptr<Playback> playback_;
 };
 
