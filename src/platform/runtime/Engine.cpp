@@ -13,6 +13,7 @@
 #include "platform/physics/Simulation.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Focus.h"
 
 namespace pemby {
 
@@ -43,6 +44,7 @@ struct Engine::Services {
     Typesetter typesetter;
     Tweener tweener;
     Simulation simulation;
+    Focus focus;
 
     // Last, so that the scenes end while everything that they use still stands.
     World world;
@@ -58,6 +60,7 @@ void Engine::Step() {
     Services& services = *services_;
     services.time.Advance();
     for (const InputEvent& event : services.input.Advance()) {
+        services.focus.Handle(event);
         services.pointer.Handle(event);
     }
 

@@ -47,6 +47,8 @@ protected:
 /// How a control shows that it is pressed or out of use. It counts only in drawing, on top of the object's own scale
 /// and opacity, which stay free to be set and tweened.
 struct Feedback {
+    static constexpr float kDimmed = 0.5f;
+
     float scale = 1;  ///< About the centre of the frame.
     float opacity = 1;
 };

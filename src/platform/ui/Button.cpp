@@ -12,7 +12,6 @@ constexpr float kSquash = 0.1f;
 constexpr float kLongestSquash = 16;
 /// Seconds in which it springs back.
 constexpr float kReleaseTime = 0.1f;
-constexpr float kDimmedOpacity = 0.5f;
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void Button::OnDisable() {
 void Button::LateUpdate() {
     const Vec2 size = Object().Size();
     const float squash = std::min(kSquash, kLongestSquash / std::max({size.x, size.y, 1.0f}));
-    Object().feedback = {.scale = 1 - squash * depth_, .opacity = interactable ? 1 : kDimmedOpacity};
+    Object().feedback = {.scale = 1 - squash * depth_, .opacity = interactable ? 1 : Feedback::kDimmed};
     held_ = held_ && Input::PointerHeld();
     if (!held_) depth_ = MoveTowards(depth_, 0, Time::kStep / kReleaseTime);
 }
