@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/draw/Bitmap.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Engine.h"
 #include "support/FakeDevice.h"
 #include "support/TempFolder.h"
 
 namespace pemby {
+
+class Display;
 
 /// A picture or a text that can be seen on the screen.
 struct Seen {
@@ -89,6 +92,8 @@ public:
     std::optional<Seen> FindPicture(std::string_view name) const;
     std::optional<Seen> FindText(std::string_view text) const;
     const std::vector<Heard>& Sounds() const { return sounds_; }
+    /// The screen as it would be drawn now.
+    Bitmap Capture();
     void Screenshot(const Path& png);
 
     std::vector<std::string> LogLines() const;
@@ -107,6 +112,7 @@ private:
     std::vector<std::string> log_;
     std::vector<std::string> errors_;
     std::vector<Heard> sounds_;
+    std::shared_ptr<Display> display_;
     std::optional<Engine> engine_;
 };
 

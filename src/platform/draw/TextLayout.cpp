@@ -48,11 +48,6 @@ struct Mark {
     Color color;
 };
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 void AddAttribute(PangoAttrList* list, PangoAttribute* attribute, size_t begin, size_t end) {
     attribute->start_index = guint(begin);
     attribute->end_index = guint(end);
@@ -147,7 +142,7 @@ struct TextLayout::Lines {
             Add(*static_cast<PangoLayoutLine*>(line->data), markup, (size.x - WidthOf(line)) * align);
         }
         ink = {{}, size};
-        for (const Run& run : runs) ink = Union(ink, run.ink);
+        for (const Run& run : runs) ink = ink.Union(run.ink);
     }
 
     static float WidthOf(const GSList* line) {
@@ -170,7 +165,7 @@ struct TextLayout::Lines {
             run.origin = {x, size.y + kAscent * largest};
             run.width = float(pango_glyph_string_get_width(run.glyphs->glyphs)) / kPangoEm;
             const Vec2 corner = run.origin + Vec2{float(drawn.x), float(drawn.y)} / kPangoEm;
-            run.ink = Union(run.Box(), {corner, corner + Vec2{float(drawn.width), float(drawn.height)} / kPangoEm});
+            run.ink = run.Box().Union({corner, corner + Vec2{float(drawn.width), float(drawn.height)} / kPangoEm});
             if (run.style.mark) AddMark(run);
             x += run.width;
         }
@@ -182,7 +177,7 @@ struct TextLayout::Lines {
         const Rect box = run.Box();
         Mark* last = marks.empty() ? nullptr : &marks.back();
         if (last && last->color == run.style.mark && last->box.max == Vec2{box.min.x, box.max.y}) {
-            last->box = Union(last->box, box);
+            last->box = last->box.Union(box);
         } else {
             marks.push_back({box, *run.style.mark});
         }

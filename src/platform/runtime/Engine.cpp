@@ -5,6 +5,7 @@
 #include "platform/draw/Camera.h"
 #include "platform/draw/Sprite.h"
 #include "platform/draw/TextLayout.h"
+#include "platform/input/Cursor.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/PointerDispatch.h"
@@ -45,6 +46,7 @@ struct Engine::Services {
     Tweener tweener;
     Simulation simulation;
     Focus focus;
+    Cursor cursor;
 
     // Last, so that the scenes end while everything that they use still stands.
     World world;

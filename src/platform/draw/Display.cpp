@@ -1,0 +1,86 @@
+#include "platform/draw/Display.h"
+
+#include <SDL.h>
+
+namespace pemby {
+namespace {
+
+constexpr int kMinWidth = 320;
+constexpr int kMinHeight = 240;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+class VideoSystem {
+public:
+    explicit VideoSystem(Display::Kind kind) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (kind == Display::Kind::Offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        } else {
+            // Named, or SDL would fall back on a window that nobody sees. SDL_VIDEODRIVER still has the last word.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        }
+        // SDL turns SIGTERM and SIGINT into a quit event, which only a window's loop would read.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Display::Kind::Offscreen ? "1" : "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct Display::Handles {
+    Handles(const WindowDef& def, Kind kind) : video(kind) {
+        const bool seen = kind == Kind::Desktop;
+        Uint32 flags = SDL_WINDOW_OPENGL;
+        if (seen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window.reset(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      int(def.size.x), int(def.size.y), flags));
+        if (!window) Fail("cannot open a window with OpenGL");
+        if (seen) SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
+        device.reset(SDL_CreateRenderer(window.get(), -1, seen ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!device) Fail("cannot draw with OpenGL");
+    }
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device{nullptr, SDL_DestroyRenderer};
+};
+
+Display::Display(const WindowDef& def, Kind kind)
+    : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {}
+
+Display::~Display() = default;
+
+SDL_Window* Display::Window() const {
+    return handles_->window.get();
+}
+
+Vec2 Display::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(handles_->device.get(), &width, &height);
+    return {float(width), float(height)};
+}
+
+void Display::Present() {
+    if (renderer_.Draw()) SDL_RenderPresent(handles_->device.get());
+}
+
+Bitmap Display::Capture() {
+    renderer_.Invalidate();
+    renderer_.Draw();
+    return renderer_.ReadPixels();
+}
+
+}  // namespace pemby

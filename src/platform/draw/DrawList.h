@@ -1,0 +1,48 @@
+// One frame as textured triangles: everything that the renderer needs, in a form that can be compared with the last.
+#pragma once
+
+#include <vector>
+
+#include "platform/draw/Drawable.h"
+#include "platform/draw/Labels.h"
+
+namespace pemby {
+
+/// Positions here are pixels from the top left of the screen, as the graphics library has them.
+struct DrawList {
+    static constexpr int kMaxHalvings = 6;
+
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;  ///< (0, 0) is the texture's top left.
+
+        bool operator==(const Vertex&) const = default;
+    };
+
+    struct Shape {
+        std::shared_ptr<Texture> texture;  ///< Null for plain colour.
+        std::int64_t frameNumber = 0;      ///< Of a streamed texture.
+        int halvings = 0;                  ///< Which of the texture's ever smaller copies suits its size.
+        Color color;
+        MaskInteraction masking = MaskInteraction::None;
+        Rect area;  ///< Its bounds, cut to its clipping and to the screen. Never empty.
+        bool clipped = false;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+
+        bool operator==(const Shape&) const = default;
+    };
+
+    Vec2 screen;
+    Color background;
+    std::vector<Shape> shapes;  ///< Back to front.
+    std::vector<Shape> masks;
+    std::vector<Vertex> vertices;  ///< Three to a triangle.
+
+    /// What the scenes show now.
+    static DrawList OfScenes(LabelCache& labels);
+
+    bool operator==(const DrawList&) const = default;
+};
+
+}  // namespace pemby

@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/draw/DrawList.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/SpriteRenderer.h"
+#include "platform/runtime/StepClock.h"
+#include "platform/ui/Canvas.h"
+#include "support/Headless.h"
+
+namespace pemby {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+constexpr int kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kWhite = 0xffffff;
+
+/// A square sprite of four world units, whose pixels are 0xRRGGBBAA.
+SpritePtr Painted(int side, const std::function<std::uint32_t(int x, int y)>& pixel, Insets border = {}) {
+    Bitmap bitmap = Bitmap::Transparent(side, side);
+    for (int i = 0; i < side * side * 4; ++i) {
+        bitmap.pixels[size_t(i)] = std::uint8_t(pixel(i / 4 % side, i / 4 / side) >> (24 - i % 4 * 8));
+    }
+    const TempFolder folder;
+    bitmap.SavePng(folder / "painted.png");
+    Sprite sprite = *Sprites::Load(folder / "painted.png", "painted");
+    sprite.pixelsPerUnit = float(side) / 4;
+    sprite.border = border;
+    return std::make_shared<Sprite>(sprite);
+}
+
+class DrawTest : public testing::Test {
+protected:
+    SpriteRenderer& Add(SpritePtr sprite, const SpriteDef& def = {}) {
+        SpriteRenderer& renderer = AddSprite(root, "", def);
+        renderer.sprite = std::move(sprite);
+        return renderer;
+    }
+    SpriteRenderer& AddSquare(int rgb, SpriteDef def = {}) {
+        def.color = Color::Hex(std::uint32_t(rgb));
+        return Add(Painted(4, [](int, int) { return 0xffffffff; }), def);
+    }
+
+    /// The colours at points of the world, as 0xRRGGBB.
+    std::vector<int> At(const std::vector<Vec2>& points) {
+        const Bitmap screen = app.Capture();
+        std::vector<int> colours;
+        for (const Vec2 point : points) {
+            const Vec2 at = Screen::ToScreen(point);
+            const std::uint8_t* pixel = screen.At(int(at.x), screen.height - 1 - int(at.y));
+            colours.push_back(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+        }
+        return colours;
+    }
+
+    Headless app{{.screen = {320, 180}}};
+    GameObject& root = app.Show([](Scene& scene) { AddCamera(scene.Root()).background = Palette::kWhite; }).Root();
+};
+
+TEST_F(DrawTest, TurnedAndShrunkSpritesHaveNoFringe) {
+    // White on white, so anything else is the green of the transparent pixels leaking in.
+    const auto disc =
+        Painted(64, [](int x, int y) { return std::hypot(x - 32, y - 32) < 28 ? 0xffffffff : 0x00800000; });
+    Add(disc, {.at = {-3, 0}, .scale = 2, .rotation = 33});
+    Add(disc, {.at = {5, 0}, .scale = 0.3f, .rotation = 10, .color = Palette::kWhite.WithAlpha(0.5f)});
+    EXPECT_GE(std::ranges::min(app.Capture().pixels), 253);
+}
+
+TEST_F(DrawTest, HeavilyShrunkDetailAveragesOut) {
+    Add(Painted(512, [](int x, int) { return x % 4 == 0 ? 0x000000ff : 0xffffffff; }), {.scale = 0.7f});
+    for (const int colour : At({{-1, 0}, {-0.4f, 0}, {0.1f, 0}, {0.5f, 0}, {0.9f, 0}}))
+        EXPECT_NEAR(colour & 255, 191, 3);
+}
+
+TEST_F(DrawTest, OrderFlipAndClip) {
+    AddSquare(kGreen, {.at = {0, 3}, .order = 1});
+    Add(Painted(16, [](int x, int y) { return x < 8 && y >= 8 ? 0xff0000ff : 0x0000ffff; }), {.flipX = true});
+    GameObject& window = root.AddChild("Window", {6, 0});
+    window.frame = {{2, 2}};
+    window.Add<Clip>();
+    AddSquare(kRed).Object().SetParent(window, false);
+    EXPECT_THAT(At({{0, 1.5f}, {1, -1}, {-1, -1}, {6, 0.8f}, {6, 1.2f}}),
+                ElementsAre(kGreen, kRed, kBlue, kRed, kWhite));
+}
+
+TEST_F(DrawTest, MasksCutByTheirShape) {
+    auto& mask = root.AddChild("Mask").Add<SpriteMask>();
+    mask.sprite = Painted(16, [](int, int y) { return y < 8 ? 0x000000ff : 0; });
+    AddSquare(kRed, {.at = {-2, 0}}).maskInteraction = MaskInteraction::VisibleInsideMask;
+    AddSquare(kBlue, {.at = {2, 0}}).maskInteraction = MaskInteraction::VisibleOutsideMask;
+    const std::vector<Vec2> points{{-3, 1}, {-1, 1}, {-1, -1}, {1, 1}, {1, -1}, {3, 1}};
+    EXPECT_THAT(At(points), ElementsAre(kWhite, kRed, kWhite, kWhite, kBlue, kBlue));
+    mask.SetEnabled(false);
+    EXPECT_THAT(At(points), ElementsAre(kWhite, kWhite, kWhite, kBlue, kBlue, kBlue));
+}
+
+TEST_F(DrawTest, SlicesKeepTheirSizeAndFillsCutThem) {
+    Image& image = AddImage(AddCanvas(root).Object(), "", {.frame = {Vec2{16, 8} * kCanvasUnit}});
+    image.sprite = Painted(32, [](int x, int) { return x < 8 ? 0xff0000ff : 0x0000ffff; }, {10, 10, 10, 10});
+    EXPECT_THAT(At({{-7.2f, 0}, {-6.8f, 0}}), ElementsAre(kRed, kBlue));
+
+    const std::tuple<FillMethod, float, std::vector<int>> cases[] = {
+        {FillMethod::Horizontal, 0.5f, {kWhite, kWhite, kBlue, kBlue}},
+        {FillMethod::Vertical, 0.5f, {kWhite, kBlue, kBlue, kWhite}},
+        {FillMethod::Radial, 0.2f, {kBlue, kWhite, kWhite, kWhite}},
+        {FillMethod::Radial, 0.7f, {kBlue, kBlue, kBlue, kWhite}},
+    };
+    for (const auto& [method, amount, expected] : cases) {
+        image.fillMethod = method;
+        image.fillAmount = amount;
+        EXPECT_EQ(At({{2, 2}, {2, -2}, {-2, -2}, {-2, 2}}), expected) << amount;
+    }
+}
+
+TEST_F(DrawTest, TextTakesItsColoursAndAMarkHidesItsLetters) {
+    Text& text = AddText(root, "l", {.color = Color::Hex(kBlue), .style = {.fontSize = 8}});
+    EXPECT_THAT(At({{}}), ElementsAre(kBlue));
+    text.text = "<color=red>l";
+    EXPECT_THAT(At({{}}), ElementsAre(kRed));
+    text.text = "<mark=#00ff00>l";
+    EXPECT_THAT(At({{}}), ElementsAre(kGreen));
+    text.text = "<color=#00000000>l";
+    text.style.outline = 0.1f;
+    text.style.outlineColor = Palette::kBlack;
+    EXPECT_EQ(std::ranges::min(app.Capture().pixels), 255);
+}
+
+TEST_F(DrawTest, OnlyAChangeThatCanBeSeenMakesANewFrame) {
+    AddText(root, "still");
+    GameObject& far = AddSquare(kRed, {.at = {30, 0}}).Object();
+    const SpritePtr movie = Add(Sprites::Stream(400, 400, "movie"), {.at = {5, 0}}).sprite;
+    EXPECT_THAT(At({{5, 0}}), ElementsAre(0));
+    LabelCache labels;
+    const DrawList first = DrawList::OfScenes(labels);
+    far.rotation = 45;
+    EXPECT_TRUE(DrawList::OfScenes(labels) == first);
+    movie->texture->SwapFrame({2, 1, {0, 255, 0, 255, 0, 255, 0, 255}});
+    EXPECT_FALSE(DrawList::OfScenes(labels) == first);
+    EXPECT_THAT(At({{5, 0}}), ElementsAre(kGreen));
+}
+
+TEST_F(DrawTest, APictureEndsWithItsLastUser) {
+    const std::weak_ptr<Texture> texture = AddSprite(root, "kit/controls/back").sprite->texture;
+    app.Capture();
+    app.Show([](Scene&) {});
+    app.Capture();
+    EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(DrawTest, LookLeavesOutWhatCannotBeSeen) {
+    AddText(root, "covered");
+    AddText(root, "peeping", {.at = {2, 0}});
+    AddSquare(kRed);
+    AddText(root, "faint").Object().opacity = 0.2f;
+    AddText(root, "away", {.at = {30, 0}});
+    AddText(root, "masked").maskInteraction = MaskInteraction::VisibleInsideMask;
+    Image& cover = AddCover(AddCanvas(root).Object(), Palette::kInk.WithAlpha(0.6f));
+    EXPECT_THAT(app.Look(),
+                ElementsAre(testing::Field(&Seen::text, "peeping"), testing::Field(&Seen::picture, "painted")));
+    cover.color.a = 1;
+    EXPECT_THAT(app.Look(), IsEmpty());
+}
+
+TEST(PictureTest, ErrorsNameTheFile) {
+    const std::string png = Files::Read(Folders::DefaultInstallation() / "pictures/kit/controls/back.png");
+    const TempFolder data;
+    Files::Replace(data / "pictures/index.tsv", "cut\t9\t9\t1\t0.5\t0.5\t0\t0\t0\t0\t0\nshort\t9\n");
+    Files::Replace(data / "pictures/cut.png", png.substr(0, 200));
+    Headless app({.screen = {64, 36}, .installation = data.path()});
+    app.Show([](Scene& scene) {
+        for (const char* name : {"absent", "short", "cut"}) AddSprite(scene.Root(), name);
+    });
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("absent.png"), HasSubstr("short.png")));
+    app.Capture();
+    app.Capture();
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("cut.png")));
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "neither"},
+        {png.substr(0, 18), "damaged"},
+        {"\xff\xd8\xff\xe0", "damaged"},
+        {std::string(png).replace(16, 1, "\x7f"), "too large"},
+        {"\xff\xd8\xff\xc0\x01\x01\x08\xff\xff\xff\xff", "too large"},
+    };
+    for (const auto& [bytes, why] : cases) {
+        EXPECT_THAT([&bytes = bytes] { Sprites::Decode(bytes, "apple"); },
+                    ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("apple"), HasSubstr(why))));
+    }
+}
+
+TEST(StepClockTest, SixtyStepsASecondAtAnyFrameRateAndNoRaceAfterAStall) {
+    using namespace std::chrono_literals;
+    const StepClock::Clock::time_point start;
+    for (const auto frame : {7ms, 16ms, 45ms}) {
+        StepClock clock(start);
+        int steps = 0;
+        for (auto now = start; now < start + 10s; now += frame) steps += clock.TakeDue(now);
+        EXPECT_NEAR(steps, 600, 2);
+        EXPECT_EQ(clock.TakeDue(start + 60s), StepClock::kMaxCatchUp);
+        EXPECT_EQ(clock.TakeDue(start + 60s), 0);
+    }
+}
+
+}  // namespace
+}  // namespace pemby

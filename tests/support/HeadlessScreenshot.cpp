@@ -1,0 +1,20 @@
+// The headless app's pictures of the screen. No graphics library is started before the first one is asked for.
+#include "platform/draw/Camera.h"
+#include "platform/draw/Display.h"
+#include "support/Headless.h"
+
+namespace pemby {
+
+Bitmap Headless::Capture() {
+    if (!display_ || display_->PixelSize() != Screen::Size()) {
+        display_.reset();
+        display_ = std::make_shared<Display>(WindowDef{.size = Screen::Size()}, Display::Kind::Offscreen);
+    }
+    return display_->Capture();
+}
+
+void Headless::Screenshot(const Path& png) {
+    Capture().SavePng(png);
+}
+
+}  // namespace pemby
