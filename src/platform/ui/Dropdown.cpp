@@ -13,6 +13,7 @@ constexpr float kRowHeight = 50;
 constexpr float kMostRows = 5.5f;
 constexpr float kListMargin = 7;
 constexpr float kListGap = 6;
+constexpr float kBarRoom = 15;
 constexpr float kArrowSide = 22;
 /// Larger than any screen.
 constexpr Vec2 kBlockerSize{20000, 20000};
@@ -67,7 +68,9 @@ void Dropdown::Open() {
     }
 
     ScrollView& list = AddScrollView(AddPanel(), "Scroll View", {.frame = Frame::Stretched(kListMargin), .bars = true});
-    list.content->Add<ColumnLayout>().fitHeight = true;
+    auto& column = list.content->Add<ColumnLayout>();
+    column.fitHeight = true;
+    column.alignment = Anchor::kTopLeft;
     for (int index = 0; index < int(options.size()); ++index) AddRow(*list.content, index);
     list.Reveal(list.content->Child(Value()));
 }
@@ -88,7 +91,7 @@ void Dropdown::AddRow(GameObject& list, int index) {
         Close();
         SetValue(index);
     });
-    const Frame frame{{0, kRowHeight}, Anchor::kLeft, Anchor::kRight};
+    const Frame frame{{float(options.size()) > kMostRows ? -kBarRoom : 0, kRowHeight}, Anchor::kLeft, Anchor::kRight};
     GameObject& row = AddButton(list, "Item", "", {.frame = frame, .onClick = choose}).Object();
     if (index == Value()) {
         AddRounded(row, "Chosen", Form::kRadius - kListMargin / 2,

@@ -84,10 +84,13 @@ void Focus::HandleKey(const KeyInput& input) {
 }
 
 void Focus::Tab(bool backwards) {
+    // First, because an open drop-down covers the other stops, and the end of an edit may make a button usable.
+    const Ref<Focusable> last = focused_;
+    Clear();
     std::vector<Focusable*> stops = Stops();
-    if (stops.empty()) return;
+    if (focused_ || stops.empty()) return;
     if (backwards) std::ranges::reverse(stops);
-    const auto index = size_t(std::ranges::find(stops, focused_.Get()) - stops.begin());
+    const auto index = size_t(std::ranges::find(stops, last.Get()) - stops.begin());
     MoveTo(stops[index + 1 < stops.size() ? index + 1 : 0]);
     if (!focused_) return;
     if (auto* list = focused_->Object().GetInParent<ScrollView>()) list->Reveal(focused_->Object());

@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollView.h"
 
+#include "platform/draw/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Shapes.h"
@@ -116,7 +117,7 @@ void ScrollView::Reveal(const GameObject& item) {
 
 void ScrollView::BeginDrag(const PointerEventData& pointer) {
     dragging_ = Live();
-    grip_ = content->localPosition - ToViewport(pointer.world);
+    grip_ = content->localPosition - ToViewport(Screen::ToWorld(pointer.pressPosition));
 }
 
 void ScrollView::Drag(const PointerEventData& pointer) {

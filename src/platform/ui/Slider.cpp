@@ -23,7 +23,11 @@ void Slider::Follow(const PointerEventData& pointer) {
 
 void Slider::LateUpdate() {
     const float share = maxValue > minValue ? std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f) : 0;
-    if (fill) fill->frame.anchorMax.x = share;
+    if (fill) {
+        // Never narrower than it is high, so that its ends stay round.
+        const float missing = std::max(track->Size().y - share * track->Size().x, 0.0f);
+        fill->frame = {{share > 0 ? missing : 0, 0}, {0, 0}, {share, 1}, Anchor::kLeft};
+    }
     if (handle) handle->frame.anchorMin.x = handle->frame.anchorMax.x = share;
 }
 

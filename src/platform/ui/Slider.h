@@ -14,7 +14,7 @@ public:
     float maxValue = 1;
     bool interactable = true;
     Ref<GameObject> track;   ///< Its frame spans the range.
-    Ref<GameObject> fill;    ///< A child of the track whose right anchor follows the value.
+    Ref<GameObject> fill;    ///< A child of the track that reaches from its left end to the value.
     Ref<GameObject> handle;  ///< A child of the track that is anchored at the value.
 
     float Value() const { return value_; }
