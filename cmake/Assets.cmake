@@ -19,3 +19,10 @@ add_custom_target(lessons
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     USES_TERMINAL)
 add_dependencies(lessons art)
+
+# The whole sample: the lessons, and the level packs and catalogue that the local server makes of them.
+add_custom_target(sample
+    COMMAND "${PYTHON}" -m sample.publish --out "${PEMBY_DATA_ROOT}"
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    USES_TERMINAL)
+add_dependencies(sample lessons)

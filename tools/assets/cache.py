@@ -87,15 +87,20 @@ class OutputFolder:
         self.root = root
         self._wanted: set[Path] = set()
 
-    def put(self, name: str, content: bytes | str | Path) -> Path:
-        """Makes the file `name` hold `content`, or a copy of it when it is a path."""
+    def keep(self, name: str) -> Path:
+        """Where the file `name` goes, for a caller that writes it by itself."""
         path = self.root / name
         self._wanted.add(path)
+        return path
+
+    def put(self, name: str, content: bytes | str | Path) -> Path:
+        """Makes the file `name` hold `content`, or a copy of it when it is a path."""
+        path = self.keep(name)
         write_if_changed(path, content.read_bytes() if isinstance(content, Path) else content)
         return path
 
     def remove_stale(self) -> None:
-        """Removes every file that was not `put`, and the folders that this leaves empty."""
+        """Removes every file that was not `put` or kept, and the folders that this leaves empty."""
         for folder, _, names in os.walk(self.root, topdown=False):
             for name in names:
                 if Path(folder, name) not in self._wanted:
