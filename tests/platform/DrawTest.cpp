@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/draw/DrawList.h"
+#include "platform/core/Random.h"
+#include "platform/draw/Damage.h"
 #include "platform/draw/Image.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/runtime/StepClock.h"
@@ -136,10 +137,32 @@ TEST_F(DrawTest, OnlyAChangeThatCanBeSeenMakesANewFrame) {
     LabelCache labels;
     const DrawList first = DrawList::OfScenes(labels);
     far.rotation = 45;
-    EXPECT_TRUE(DrawList::OfScenes(labels) == first);
+    EXPECT_THAT(DamageBetween(first, DrawList::OfScenes(labels)), IsEmpty());
     movie->texture->SwapFrame({2, 1, {0, 255, 0, 255, 0, 255, 0, 255}});
-    EXPECT_FALSE(DrawList::OfScenes(labels) == first);
+    EXPECT_THAT(DamageBetween(first, DrawList::OfScenes(labels)), testing::SizeIs(1));
     EXPECT_THAT(At({{5, 0}}), ElementsAre(kGreen));
+}
+
+TEST_F(DrawTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {
+    std::vector<SpriteRenderer*> things{&root.AddChild("Mask").Add<SpriteMask>()};
+    things[0]->sprite = Sprites::Get("kit/ui/disc");
+    for (int i = 0; i < 24; ++i) {
+        things.push_back(&AddSprite(root, i % 2 ? "kit/controls/back" : "kit/controls/ok", {.scale = 0.7f}));
+        things.back()->maskInteraction = MaskInteraction(i % 3);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        SpriteRenderer& thing = *Random::Pick(things);
+        thing.Object().localPosition = {Random::Range(-6.0f, 6.0f), Random::Range(-3.0f, 3.0f)};
+        thing.Object().rotation = Random::Range(0.0f, 360.0f);
+        Random::Pick(things)->sortingOrder = Random::Range(0, 3);
+        Random::Pick(things)->SetEnabled(frame % 4 != 0);
+        app.Capture();
+    }
+    const Bitmap patched = app.Capture();
+    Camera::Main()->background = Palette::kInk;
+    app.Capture();
+    Camera::Main()->background = Palette::kWhite;
+    EXPECT_TRUE(app.Capture().pixels == patched.pixels);
 }
 
 TEST_F(DrawTest, APictureEndsWithItsLastUser) {

@@ -1,6 +1,7 @@
 #include "platform/draw/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace pemby {
 namespace {
@@ -37,17 +38,6 @@ Dimensions JpegDimensions(std::string_view bytes) {
     return {};
 }
 
-struct Format {
-    std::string_view signature;
-    Dimensions (*measure)(std::string_view);
-    SDL_Surface* (*load)(SDL_RWops*);
-};
-
-constexpr Format kFormats[] = {
-    {"\x89PNG\r\n\x1a\n", PngDimensions, IMG_LoadPNG_RW},
-    {"\xff\xd8", JpegDimensions, IMG_LoadJPG_RW},
-};
-
 void Premultiply(Bitmap& bitmap) {
     for (std::uint8_t *pixel = bitmap.At(0, 0), *end = bitmap.At(0, bitmap.height); pixel != end; pixel += 4) {
         const unsigned alpha = pixel[3];
@@ -56,6 +46,41 @@ void Premultiply(Bitmap& bitmap) {
             pixel[channel] = std::uint8_t((pixel[channel] * alpha + 127) / 255);
     }
 }
+
+/// Straight into the bitmap: going through a surface would take twice the time and three times the memory.
+Bitmap DecodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw std::runtime_error(image.message);
+    const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap = Bitmap::Transparent(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.At(0, 0), 0, nullptr)) throw std::runtime_error(image.message);
+    if (hasAlpha) Premultiply(bitmap);
+    return bitmap;
+}
+
+Bitmap DecodeJpeg(std::string_view bytes) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())),
+                                                                    SDL_RWclose);
+    Surface surface(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    return {surface->w, surface->h, {first, first + std::ptrdiff_t(surface->pitch) * surface->h}};
+}
+
+struct Format {
+    std::string_view signature;
+    Dimensions (*measure)(std::string_view);
+    Bitmap (*decode)(std::string_view);
+};
+
+constexpr Format kFormats[] = {
+    {"\x89PNG\r\n\x1a\n", PngDimensions, DecodePng},
+    {"\xff\xd8", JpegDimensions, DecodeJpeg},
+};
 
 }  // namespace
 
@@ -73,19 +98,11 @@ Bitmap Bitmap::Decode(std::string_view bytes, std::string_view name) {
     const auto [width, height] = format->measure(bytes);
     if (width == 0 || height == 0) throw failure("its header is damaged");
     if (width > kMaxSide || height > kMaxSide) throw failure(fmt::format("{}x{} is too large", width, height));
-
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())),
-                                                                    SDL_RWclose);
-    Surface surface(format->load(stream.get()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    try {
+        return format->decode(bytes);
+    } catch (const std::runtime_error& error) {
+        throw failure(error.what());
     }
-    if (!surface) throw failure(SDL_GetError());
-
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    Bitmap bitmap{surface->w, surface->h, {first, first + std::ptrdiff_t(surface->pitch) * surface->h}};
-    Premultiply(bitmap);
-    return bitmap;
 }
 
 bool Bitmap::Opaque() const {

@@ -78,7 +78,6 @@ void Display::Present() {
 }
 
 Bitmap Display::Capture() {
-    renderer_.Invalidate();
     renderer_.Draw();
     return renderer_.ReadPixels();
 }

@@ -249,6 +249,7 @@ private:
                 label.area = {tile.min - Vec2{1, 1}, tile.max + Vec2{1, 1}};
                 const Vec2 texel{1 / label.area.Size().x, 1 / label.area.Size().y};
                 shape->texture = labels_.Get(label);
+                shape->lettering = true;
                 Emit(*shape, {tile, {texel, Vec2{1, 1} - texel}});
                 list_.shapes.push_back(std::move(*shape));
             }

@@ -1,6 +1,7 @@
 // One frame as textured triangles: everything that the renderer needs, in a form that can be compared with the last.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/draw/Drawable.h"
@@ -27,6 +28,7 @@ struct DrawList {
         MaskInteraction masking = MaskInteraction::None;
         Rect area;  ///< Its bounds, cut to its clipping and to the screen. Never empty.
         bool clipped = false;
+        bool lettering = false;
         size_t firstVertex = 0;
         size_t vertexCount = 0;
 
@@ -42,7 +44,9 @@ struct DrawList {
     /// What the scenes show now.
     static DrawList OfScenes(LabelCache& labels);
 
-    bool operator==(const DrawList&) const = default;
+    std::span<const Vertex> VerticesOf(const Shape& shape) const {
+        return std::span(vertices).subspan(shape.firstVertex, shape.vertexCount);
+    }
 };
 
 }  // namespace pemby

@@ -3,9 +3,17 @@
 #include <SDL_render.h>
 
 #include "platform/core/Log.h"
+#include "platform/draw/Damage.h"
 
 namespace pemby {
 namespace {
+
+/// A picture that covers this much of the screen is worth a thread to decode it.
+constexpr float kLargePicturePixels = 200 * 200;
+
+bool IsMasked(const DrawList::Shape& shape) {
+    return shape.masking != MaskInteraction::None;
+}
 
 SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor destination) {
     return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
@@ -38,53 +46,70 @@ void Renderer::Release::operator()(SDL_Texture* texture) const {
 
 bool Renderer::Draw() {
     DrawList list = DrawList::OfScenes(labels_);
-    const bool changed = list != drawn_;
-    const bool masked =
-        std::ranges::any_of(list.shapes, [](const Shape& s) { return s.masking != MaskInteraction::None; });
-    if (!masked || list.screen != drawn_.screen) {
+    const std::vector<Rect> damage = DamageBetween(drawn_, list);
+    const bool resized = list.screen != drawn_.screen;
+    if (resized) frame_.reset();
+    if (resized || std::ranges::none_of(list.shapes, IsMasked)) {
         maskLayer_.reset();
         maskedLayer_.reset();
     }
     drawn_ = std::move(list);
     // Before anything is uploaded, so that two scenes are never in memory together and no stale address is met.
     std::erase_if(residents_, [](const auto& entry) { return entry.second.source.expired(); });
-    if (!changed) return false;
+    if (damage.empty()) return false;
 
-    if (masked) DrawMasks(drawn_);
-    DrawShapes(drawn_);
+    StartDecodingLargePictures();
+    for (const Rect& region : damage) DrawRegion(region);
+    SDL_SetRenderTarget(device_, nullptr);
+    SDL_RenderCopy(device_, frame_.get(), nullptr, nullptr);
     return true;
 }
 
 Bitmap Renderer::ReadPixels() const {
     Bitmap bitmap = Bitmap::Transparent(int(drawn_.screen.x), int(drawn_.screen.y));
     const SDL_Rect all{0, 0, bitmap.width, bitmap.height};
-    if (SDL_RenderReadPixels(device_, &all, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) != 0) {
-        throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
-    }
+    SDL_SetRenderTarget(device_, frame_.get());
+    const int result = SDL_RenderReadPixels(device_, &all, SDL_PIXELFORMAT_RGBA32, bitmap.At(0, 0), bitmap.width * 4);
+    SDL_SetRenderTarget(device_, nullptr);
+    if (result != 0) throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
     return bitmap;
 }
 
-void Renderer::DrawShapes(const DrawList& list) {
-    const SDL_Color background = Premultiplied(list.background.WithAlpha(1));
-    SDL_SetRenderDrawColor(device_, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(device_);
-    for (auto first = list.shapes.begin(); first != list.shapes.end();) {
+/// Side by side, so that a new scene waits only for its largest picture.
+void Renderer::StartDecodingLargePictures() {
+    for (const Shape& shape : drawn_.shapes) {
+        const bool large = shape.area.Size().x * shape.area.Size().y >= kLargePicturePixels;
+        if (large && shape.texture && !shape.lettering && !residents_.contains(shape.texture.get())) {
+            shape.texture->StartDecoding();
+        }
+    }
+}
+
+void Renderer::DrawRegion(const Rect& region) {
+    const std::vector<Shape>& shapes = drawn_.shapes;
+    if (std::ranges::any_of(shapes, [&](const Shape& s) { return IsMasked(s) && s.area.Overlaps(region); })) {
+        BeginLayer(maskLayer_, region);
+        for (const Shape& mask : drawn_.masks) DrawShape(mask, region);
+    }
+    BeginLayer(frame_, region, drawn_.background.WithAlpha(1));
+    for (auto first = shapes.begin(); first != shapes.end();) {
         const auto last =
-            std::find_if(first, list.shapes.end(), [&](const Shape& s) { return s.masking != first->masking; });
-        if (first->masking == MaskInteraction::None) {
-            std::for_each(first, last, [&](const Shape& shape) { DrawShape(list, shape); });
+            std::find_if(first, shapes.end(), [&](const Shape& s) { return s.masking != first->masking; });
+        if (IsMasked(*first)) {
+            DrawMasked({first, last}, region);
         } else {
-            DrawMasked(list, {first, last});
+            std::for_each(first, last, [&](const Shape& shape) { DrawShape(shape, region); });
         }
         first = last;
     }
 }
 
-void Renderer::DrawShape(const DrawList& list, const Shape& shape) {
+void Renderer::DrawShape(const Shape& shape, const Rect& region) {
+    const SDL_Rect clip = PixelsOf(shape.clipped ? shape.area.Intersection(region) : region);
+    if (!shape.area.Overlaps(region) || SDL_RectEmpty(&clip)) return;
     SDL_Texture* texture = shape.texture ? TextureOf(shape) : nullptr;
-    const SDL_Rect clip = PixelsOf(shape.area);
-    if ((shape.texture && !texture) || SDL_RectEmpty(&clip)) return;
+    if (shape.texture && !texture) return;
 
     const SDL_Color color = Premultiplied(shape.color);
     const bool opaque = color.a == 255 && (!texture || shape.texture->Opaque());
@@ -94,41 +119,42 @@ void Renderer::DrawShape(const DrawList& list, const Shape& shape) {
     } else {
         SDL_SetRenderDrawBlendMode(device_, blend);
     }
-    if (shape.clipped) SDL_RenderSetClipRect(device_, &clip);
-    const DrawList::Vertex& first = list.vertices[shape.firstVertex];
+    SDL_RenderSetClipRect(device_, &clip);
+    const DrawList::Vertex& first = drawn_.VerticesOf(shape).front();
     SDL_RenderGeometryRaw(device_, texture, &first.position.x, sizeof first, &color, 0, &first.uv.x, sizeof first,
                           int(shape.vertexCount), nullptr, 0, 0);
-    if (shape.clipped) SDL_RenderSetClipRect(device_, nullptr);
 }
 
-void Renderer::DrawMasks(const DrawList& list) {
-    BeginLayer(maskLayer_, {{}, list.screen});
-    for (const Shape& mask : list.masks) DrawShape(list, mask);
-    SDL_SetRenderTarget(device_, nullptr);
-}
+void Renderer::DrawMasked(std::span<const Shape> shapes, const Rect& region) {
+    std::optional<Rect> area;
+    for (const Shape& shape : shapes) {
+        const Rect part = shape.area.Intersection(region);
+        if (!part.Empty()) area = part.Union(area.value_or(part));
+    }
+    if (!area) return;
+    const SDL_Rect pixels = PixelsOf(*area);
+    const auto copy = [&](const GpuTexture& layer, SDL_BlendMode blend) {
+        SDL_RenderSetClipRect(device_, nullptr);
+        SDL_SetTextureBlendMode(layer.get(), blend);
+        SDL_RenderCopy(device_, layer.get(), &pixels, &pixels);
+    };
 
-void Renderer::DrawMasked(const DrawList& list, std::span<const Shape> shapes) {
-    Rect area = shapes.front().area;
-    for (const Shape& shape : shapes) area = area.Union(shape.area);
-    const SDL_Rect pixels = PixelsOf(area);
+    BeginLayer(maskedLayer_, *area);
+    for (const Shape& shape : shapes) DrawShape(shape, region);
     const bool inside = shapes.front().masking == MaskInteraction::VisibleInsideMask;
-
-    BeginLayer(maskedLayer_, area);
-    for (const Shape& shape : shapes) DrawShape(list, shape);
-    const SDL_BlendFactor kept = inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    SDL_SetTextureBlendMode(maskLayer_.get(), Blend(SDL_BLENDFACTOR_ZERO, kept));
-    SDL_RenderCopy(device_, maskLayer_.get(), &pixels, &pixels);
-
-    SDL_SetRenderTarget(device_, nullptr);
-    SDL_SetTextureBlendMode(maskedLayer_.get(), Over());
-    SDL_RenderCopy(device_, maskedLayer_.get(), &pixels, &pixels);
+    copy(maskLayer_,
+         Blend(SDL_BLENDFACTOR_ZERO, inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+    SDL_SetRenderTarget(device_, frame_.get());
+    copy(maskedLayer_, Over());
 }
 
-void Renderer::BeginLayer(GpuTexture& layer, const Rect& area) {
+void Renderer::BeginLayer(GpuTexture& layer, const Rect& area, Color color) {
     if (!layer) layer = Create(int(drawn_.screen.x), int(drawn_.screen.y), SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(device_, layer.get());
+    SDL_RenderSetClipRect(device_, nullptr);
     SDL_SetRenderDrawBlendMode(device_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(device_, 0, 0, 0, 0);
+    const SDL_Color fill = Premultiplied(color);
+    SDL_SetRenderDrawColor(device_, fill.r, fill.g, fill.b, fill.a);
     const SDL_Rect pixels = PixelsOf(area);
     SDL_RenderFillRect(device_, &pixels);
 }
@@ -181,9 +207,12 @@ void Renderer::UploadFrame(Resident& resident, const Texture& texture) {
 }
 
 Renderer::GpuTexture Renderer::Create(int width, int height, int access) {
-    GpuTexture texture(SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGBA32, access, width, height));
+    // A layer is only ever copied pixel for pixel, which is quickest unfiltered and in the screen's own format.
+    const bool layer = access == SDL_TEXTUREACCESS_TARGET;
+    GpuTexture texture(
+        SDL_CreateTexture(device_, layer ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32, access, width, height));
     if (!texture) throw std::runtime_error(fmt::format("no texture of {}x{}: {}", width, height, SDL_GetError()));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture.get(), layer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
 

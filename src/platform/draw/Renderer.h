@@ -16,11 +16,11 @@ public:
     /// `device` must outlive it.
     explicit Renderer(SDL_Renderer* device) : device_(device) {}
 
-    /// False, and nothing is drawn, when the frame equals the last one.
+    /// Draws what has changed, ready to be presented. False, and nothing is drawn, when the frame equals the last one.
     bool Draw();
-    /// Has the next frame drawn even if it is the same, because what was shown is lost.
-    void Invalidate() { drawn_ = {}; }
-    /// What has been drawn and not yet presented.
+    /// Has the next frame drawn whole even if it is the same, because what was shown is lost.
+    void Invalidate() { drawn_.screen = {}; }
+    /// The last frame drawn.
     Bitmap ReadPixels() const;
 
 private:
@@ -39,11 +39,13 @@ private:
         bool failed = false;
     };
 
-    void DrawShapes(const DrawList& list);
-    void DrawShape(const DrawList& list, const Shape& shape);
-    void DrawMasks(const DrawList& list);
-    void DrawMasked(const DrawList& list, std::span<const Shape> shapes);
-    void BeginLayer(GpuTexture& layer, const Rect& area);
+    void StartDecodingLargePictures();
+    // These draw the part of `drawn_` that lies in `region`.
+    void DrawRegion(const Rect& region);
+    void DrawShape(const Shape& shape, const Rect& region);
+    void DrawMasked(std::span<const Shape> shapes, const Rect& region);
+    /// Makes `layer` the target, and fills `area` of it.
+    void BeginLayer(GpuTexture& layer, const Rect& area, Color color = Palette::kClear);
 
     /// Null when the pixels cannot be had, which is logged once.
     SDL_Texture* TextureOf(const Shape& shape);
@@ -55,7 +57,10 @@ private:
     LabelCache labels_;
     DrawList drawn_;
     std::unordered_map<const Texture*, Resident> residents_;
-    /// As large as the screen, and only there while something is masked: all masks, and what they are to cut.
+
+    // Layers as large as the screen.
+    GpuTexture frame_;  ///< Keeps the last frame, which a window's own buffer does not.
+    /// Only there while something is masked: all masks, and what they are to cut.
     GpuTexture maskLayer_;
     GpuTexture maskedLayer_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <utility>
 
@@ -23,7 +24,14 @@ public:
     /// Throws when they cannot be decoded.
     Bitmap Pixels() const { return held_ ? *held_ : decode_(); }
     /// The same for the renderer, whose copy then is the only decoded one. Not for a streamed texture.
-    Bitmap TakePixels() { return held_ ? *std::exchange(held_, std::nullopt) : decode_(); }
+    Bitmap TakePixels() {
+        if (pending_.valid()) return pending_.get();
+        return held_ ? *std::exchange(held_, std::nullopt) : decode_();
+    }
+    /// Has another thread get them ready for `TakePixels`. Only for a `decode` that may run there.
+    void StartDecoding() {
+        if (!held_ && !pending_.valid()) pending_ = std::async(std::launch::async, decode_);
+    }
 
     /// Shows the next frame of a streamed texture, and hands back the last so that its memory can be used again.
     /// The size may change; the sprite keeps its own. Main thread only.
@@ -37,6 +45,7 @@ public:
 private:
     std::function<Bitmap()> decode_;
     std::optional<Bitmap> held_;
+    std::future<Bitmap> pending_;
     bool opaque_;
     std::int64_t frameNumber_ = 0;
 };
