@@ -5,7 +5,6 @@ import json
 import os
 import re
 import sys
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from sample import names
@@ -41,16 +40,12 @@ def publish(curriculum: Curriculum, out: Path) -> dict[str, str]:
     _publish_pictures(server, curriculum, files)
     for name, file in _files_below(out / names.VIDEOS).items():
         _link(file, server.keep(f"{_STREAMS}/{name}"))
-
-    def publish_pack(pack: str, entries: Entries) -> str:
-        version = update_pack(server.keep(f"{_ARCHIVES}/PembyNookL{pack}.zip"), entries, out / _STAMPS / pack)
-        server.put(f"{_VERSIONS}/VerConfig{pack}.json", _version_record(version))
-        server.put(f"{_VERSIONS}/AppVersionL{pack}.json", _version_record(_app_version()))
-        return version
-
-    packs = _packs(curriculum, files)
-    with ThreadPoolExecutor() as pool:
-        versions = dict(zip(packs, pool.map(publish_pack, packs, packs.values())))
+    versions = {}
+    app_version = _version_record(_app_version())
+    for pack, entries in _packs(curriculum, files).items():
+        versions[pack] = update_pack(server.keep(f"{_ARCHIVES}/PembyNookL{pack}.zip"), entries, out / _STAMPS / pack)
+        server.put(f"{_VERSIONS}/VerConfig{pack}.json", _version_record(versions[pack]))
+        server.put(f"{_VERSIONS}/AppVersionL{pack}.json", app_version)
     server.remove_stale()
     return versions
 
