@@ -1,6 +1,7 @@
 #include "platform/draw/Display.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 namespace pemby {
 namespace {
@@ -10,6 +11,19 @@ constexpr int kMinHeight = 240;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Left alone, the C library serves ever larger blocks from its heaps, where freed pictures leave holes that nearly
+/// double the app's memory within a few dozen scenes.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
+/// A test program makes one display after another, and the driver loses memory whenever it is unloaded.
+void KeepDriverLoaded() {
+    [[maybe_unused]] static const bool kLoaded =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
 class VideoSystem {
@@ -29,6 +43,7 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+        if (kind == Display::Kind::Offscreen) KeepDriverLoaded();
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
@@ -58,7 +73,9 @@ struct Display::Handles {
 };
 
 Display::Display(const WindowDef& def, Kind kind)
-    : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {}
+    : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {
+    ReturnLargeBlocksToTheSystem();
+}
 
 Display::~Display() = default;
 

@@ -91,6 +91,12 @@ GlibPtr<PangoLayout> Shape(PangoContext* context, const Markup& markup, Font fon
     return layout;
 }
 
+/// With an empty configuration as the current one, Pango does not have the system's fonts scanned.
+void HideSystemFonts() {
+    static FcConfig* const kEmpty = FcConfigCreate();
+    FcConfigSetCurrent(kEmpty);
+}
+
 void SetSource(cairo_t* cairo, Color color) {
     // Cairo keeps blue in the first byte, where a bitmap has red.
     cairo_set_source_rgba(cairo, color.b, color.g, color.r, color.a);
@@ -255,9 +261,8 @@ struct Typesetter::Fonts {
                 Log::Error("cannot read the font {}", file.string());
             }
         }
-        // With a current configuration in place, Pango does not have the system's fonts scanned.
-        FcConfigSetCurrent(config);
-        const GlibPtr<PangoFontMap> map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+        HideSystemFonts();
+        map.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config);
         FcConfigDestroy(config);
 
@@ -271,6 +276,10 @@ struct Typesetter::Fonts {
         cairo_font_options_destroy(options);
     }
 
+    /// A font map does not let go of its configuration when it ends.
+    ~Fonts() { pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), nullptr); }
+
+    GlibPtr<PangoFontMap> map;
     GlibPtr<PangoContext> context;
 };
 
