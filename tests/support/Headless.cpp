@@ -29,6 +29,7 @@ Headless::Headless(const HeadlessDef& def) : catalog_(def.scenes) {
         .installation = def.installation.empty() ? Folders::DefaultInstallation() : def.installation,
         .persistent = def.persistent.empty() ? temporary_.path() : def.persistent,
         .keyStore = def.keyStore,
+        .web = def.web,
         .screen = def.screen,
         .seed = def.seed,
         .calendar = [] { return kToday; },

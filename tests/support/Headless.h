@@ -50,6 +50,7 @@ struct HeadlessDef {
     Path installation;  ///< The build's data unless given.
     /// Hand the same one to the next app, with the same `persistent`, to play a restart.
     std::shared_ptr<MemoryKeyStore> keyStore = std::make_shared<MemoryKeyStore>();
+    WebSettings web;  ///< `caFile` makes the app trust a test server.
 };
 
 class Headless {

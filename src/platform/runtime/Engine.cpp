@@ -22,6 +22,7 @@ struct Engine::Services {
     explicit Services(const EngineDef& def)
         : folders(def.installation, def.persistent),
           keyStore(def.keyStore ? def.keyStore : OpenSystemKeyStore(std::filesystem::weakly_canonical(def.persistent))),
+          web(def.web),
           device(def.device),
           preferences(def.persistent),
           mixer(def.onSound),
@@ -32,6 +33,7 @@ struct Engine::Services {
 
     Folders folders;
     KeyStoreService keyStore;
+    WebClient web;
     DeviceSlot device;
     Preferences preferences;
     Mixer mixer;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
+#include "platform/net/WebClient.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyStore.h"
@@ -21,6 +22,7 @@ struct EngineDef {
     Path installation = Folders::DefaultInstallation();
     Path persistent;
     std::shared_ptr<KeyStore> keyStore;  ///< The system's unless given.
+    WebSettings web;
     Vec2 screen{1280, 720};
     std::uint64_t seed = 1;
     std::function<DateTime()> calendar = DateTime::FromSystemClock;
