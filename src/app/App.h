@@ -1,0 +1,17 @@
+// Starting the app in a running engine.
+#pragma once
+
+#include <string>
+
+#include "app/SceneList.h"
+
+namespace pemby {
+
+struct AppDef {
+    std::string firstScene = SceneList::kFirst;  ///< Empty loads none.
+};
+
+/// Creates the app-wide objects, connects the layers and asks for the first scene.
+void StartApp(const AppDef& def);
+
+}  // namespace pemby

@@ -1,0 +1,113 @@
+#include "app/SceneList.h"
+
+#include "kit/SceneNames.h"
+#include "kit/launch/LaunchScenes.h"
+
+namespace pemby {
+
+#define GAME(name, space, backdrop)                     \
+    namespace space {                                   \
+    void Build(Scene& scene, const Settings& settings); \
+    }
+#include "app/Games.inc"
+#undef GAME
+
+namespace {
+
+struct GameEntry {
+    std::string_view name;
+    void (*build)(Scene&, const Settings&);
+    std::string_view backdrop;
+
+    std::string TitleScene() const { return fmt::format("{}_T", name); }
+};
+
+constexpr std::array kGames{
+#define GAME(name, space, backdrop) GameEntry{name, space::Build, backdrop},
+#include "app/Games.inc"
+#undef GAME
+};
+
+struct ScreenEntry {
+    std::string_view name;
+    void (*build)(Scene&);
+    bool testRun = false;  ///< Opening the app on it starts a test run.
+};
+
+constexpr std::array kScreens{
+    // Launching games.
+    ScreenEntry{SceneNames::kLessonLobby, BuildLessonLobby},
+    ScreenEntry{SceneNames::kLoading, BuildLoading},
+    ScreenEntry{SceneNames::kMainLobby, BuildMainLobby, true},
+    ScreenEntry{SceneList::kLogo, BuildLogo, true},
+    ScreenEntry{"GameDBScene", BuildDatabaseStart, true},
+
+    // The learner's screens.
+
+    // Accounts and the parents' area.
+
+    // Side screens and developer tools.
+};
+
+void BuildGame(Scene& scene, const Path& sceneFile) {
+    const Settings settings = Settings::Read(sceneFile);
+    const auto* game = std::ranges::find(kGames, settings.game, &GameEntry::name);
+    if (game == kGames.end()) throw std::runtime_error(sceneFile.string() + " names an unknown game");
+    game->build(scene, settings);
+}
+
+void BuildGameTitle(Scene& scene, const GameEntry& game, const Path& folder) {
+    const Path file = folder / "game.json";
+    const Json titles = Files::Exists(file) ? Json::Parse(Files::ReadText(file)) : Json();
+    BuildTitle(scene, {titles["title"].AsText(game.name), titles["subtitle"].AsText(), std::string(game.backdrop)});
+}
+
+}  // namespace
+
+Path SceneList::FolderOf(std::string_view game) const { return installation_ / fmt::format("_Game_{}", game); }
+
+SceneBuilder SceneList::operator()(const std::string& name) const {
+    if (const auto* screen = std::ranges::find(kScreens, name, &ScreenEntry::name); screen != kScreens.end()) {
+        return screen->build;
+    }
+    if (const auto* game = std::ranges::find(kGames, name, &GameEntry::TitleScene); game != kGames.end()) {
+        return [game, folder = FolderOf(game->name)](Scene& scene) { BuildGameTitle(scene, *game, folder); };
+    }
+    if (const auto file = SceneFile(name)) return [file](Scene& scene) { BuildGame(scene, *file); };
+    return nullptr;
+}
+
+std::optional<Path> SceneList::SceneFile(const std::string& name) const {
+    for (const GameEntry& game : kGames) {
+        auto file = Files::Inside(FolderOf(game.name) / "scenes", name + ".scene");
+        if (file && Files::Exists(*file)) return file;
+    }
+    return std::nullopt;
+}
+
+bool SceneList::IsTestRun(const std::string& name) const {
+    const auto* screen = std::ranges::find(kScreens, name, &ScreenEntry::name);
+    return screen == kScreens.end() || screen->testRun;
+}
+
+std::vector<std::string> SceneList::ScreenNames() const {
+    std::vector<std::string> names;
+    names.reserve(kScreens.size() + kGames.size());
+    for (const ScreenEntry& screen : kScreens) names.emplace_back(screen.name);
+    for (const GameEntry& game : kGames) names.push_back(game.TitleScene());
+    return names;
+}
+
+std::vector<std::string> SceneList::GameSceneNames() const {
+    std::vector<std::string> names;
+    for (const GameEntry& game : kGames) {
+        std::error_code noScenes;
+        for (const auto& file : std::filesystem::directory_iterator(FolderOf(game.name) / "scenes", noScenes)) {
+            if (file.path().extension() == ".scene") names.push_back(file.path().stem());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace pemby

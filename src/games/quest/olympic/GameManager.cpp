@@ -1,0 +1,105 @@
+#include "games/quest/olympic/GameManager.h"
+
+#include "games/quest/olympic/QuestManager.h"
+#include "kit/AudioManager.h"
+#include "kit/Utils.h"
+#include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/TopBarManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace pemby::Olympic {
+namespace {
+
+/// Seconds from a candy to the next round.
+constexpr float kCandyPause = 1.5f;
+
+}  // namespace
+
+void GameManager::Start() {
+    Log::Info("=== GameManager Start ===");
+    LoadWords("word", Rules().examples, Rules().asksByLetter ? "phonics" : "");
+    Utils::DifferRandom(questionsWord);
+    Utils::DifferRandom(examplesWord);
+    VelmoGameState = GameState::SET;
+    AppConfig();
+}
+
+void GameManager::AppConfig() {
+    Log::Info("=== GameManager AppConfig => questionWord:{}, examplesWord:{} ===", questionsWord.size(),
+              examplesWord.size());
+    ShowOverlayOfMode();
+    if (HasContent()) QuestManager::instance->SetConfig();
+}
+
+void GameManager::GameIntro() {
+    VelmoGameState = GameState::INTRO;
+    QuestManager::instance->SetReady();
+}
+
+void GameManager::GameReady() {
+    VelmoGameState = GameState::READY;
+    SetAnimation("idle", "dish idle");
+}
+
+void GameManager::GameStart() {
+    SetAnimation("question", "dish idle");
+    VelmoGameState = GameState::START;
+    QuestManager::instance->OnQuestDown();
+}
+
+std::string GameManager::AcceptedName(const Word& question) const {
+    return Rules().answersByLetter ? LetterAt(question.name, 0) : question.name;
+}
+
+void GameManager::QuestCheckWordConfirm(const Word& userAnswer, const Word& adminAnswer, int position) {
+    if (VelmoGameState != GameState::START) return;
+    VelmoGameState = GameState::WAITTING;
+    UserWord = userAnswer;
+    QuestWord = adminAnswer;
+    positionIndex = position;
+    Log::Info("정답확인... {} == {}", QuestWord.name, UserWord.name);
+    UserWord.name == AcceptedName(QuestWord) ? correctSound() : wrongSound();
+}
+
+void GameManager::correctSound() {
+    SetAnimation("success", "success open");
+    QuestManager::instance->ShowExample(positionIndex);
+    correctSoundEffect->PlayRandomSoundEffect(Bind(&GameManager::SayPickedWord));
+}
+
+void GameManager::SayPickedWord() {
+    AudioManager::Instance->PlayEffAudio(UserWord.audio, 1, Bind(&GameManager::SuccessPlayer));
+}
+
+void GameManager::wrongSound() {
+    SetAnimation("fail", "fail open");
+    QuestManager::instance->ShowHintExample(positionIndex);
+    wrongSoundEffect->PlayRandomSoundEffect(Bind(&GameManager::FailGameContiune));
+}
+
+void GameManager::SuccessPlayer() {
+    if (IsTeacherMode()) return;
+    isCandy = TopBarManager::instance->GetCandy();
+    Quest::MaxUtil::DelayedCall(*this, Bind(&GameManager::NextRound), kCandyPause);
+}
+
+void GameManager::NextRound() {
+    SetAnimation("question", "dish idle");
+    isCandy ? QuestManager::instance->_countManager->NextCount() : EndingScene();
+}
+
+void GameManager::EndingScene() {
+    characterPlayer->Play("ending");
+    EndingEffect::instance->ShowEffect();
+}
+
+void GameManager::SetAnimation(std::string_view chaClip, std::string_view etcClip) {
+    characterPlayer->Play(chaClip);
+    // A lid that has flown off must be back at once, not glide home.
+    Animator& box = *etcPlayer.at(size_t(positionIndex));
+    box.Rebind();
+    box.Play(etcClip);
+}
+
+}  // namespace pemby::Olympic

@@ -1,0 +1,100 @@
+#include "kit/ContentFolder.h"
+
+#include "kit/GameHistoryManager.h"
+#include "kit/Instance.h"
+#include "kit/LessonHost.h"
+#include "kit/Utils.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Json.h"
+
+namespace pemby {
+namespace {
+
+constexpr std::string_view kSilentSound = "No_Sound";
+
+ContentFolder OfTestRun() {
+    return ContentFolder(
+        Files::JoinInside(Folders::Persistent() / "Resources", GameHistoryManager::instance->resourcePath));
+}
+
+Word ReadWord(const ContentFolder& folder, const Json& entry) {
+    Word word{.name = entry["name"].AsText()};
+    if (!entry["image"].IsNull()) word.image = folder.Picture(entry["image"].AsText());
+    const std::string sound = entry["audio"].AsText(kSilentSound);
+    word.audio = ContentFolder::LoadSound(folder.SoundFile(sound), sound);
+    return word;
+}
+
+}  // namespace
+
+ContentFolder ContentFolder::OfWordLists() {
+    const GameHistoryManager& run = *GameHistoryManager::instance;
+    if (run.isTestMode) return OfTestRun();
+    if (run.isLesson) return ContentFolder(Files::JoinInside(LessonHost::current->ContentRoot(), run.resourcePath));
+    return ContentFolder(ResourcePath::jsonPath());
+}
+
+ContentFolder ContentFolder::OfNamedSounds() {
+    const GameHistoryManager& run = *GameHistoryManager::instance;
+    if (!run.isWindow) return run.isTestMode ? OfTestRun() : ContentFolder(ResourcePath::audioPath());
+    return ContentFolder(run.isTestMode ? run.resourcePath : GameHistoryManager::gh.ResourceName.value_or(""));
+}
+
+Path ContentFolder::WordList(std::string_view file) const {
+    return Files::JoinInside(base_, fmt::format("JSON/{}.json", file));
+}
+
+SpritePtr ContentFolder::Picture(const std::string& name) const {
+    Path file;
+    for (const char* extension : {".png", ".PNG", ".jpg", ".JPG"}) {
+        file = Files::JoinInside(base_, "Images/" + name + extension);
+        if (Files::Exists(file)) break;
+    }
+    return Sprites::Load(file, name);
+}
+
+Path ContentFolder::SoundFile(std::string_view name) const {
+    Path silence = base_ / fmt::format("Audios/{}.wav", kSilentSound);
+    const std::optional<Path> wav = Files::Inside(base_, fmt::format("Audios/{}.wav", name));
+    if (!wav) {
+        Log::Error("The sound \"{}\" would lie outside {}", name, base_.string());
+        return silence;
+    }
+    if (Files::Exists(*wav)) return *wav;
+    Path mp3 = Path(*wav).replace_extension(".mp3");
+    if (!Files::Exists(mp3)) return silence;
+    if (!GameHistoryManager::instance->isWindow) return mp3;
+    Clips::ConvertToWav(mp3, *wav);
+    Log::Info("mp3 => wav 로 변환 해서 사용 합니다.");
+    return *wav;
+}
+
+ClipPtr ContentFolder::LoadSound(const Path& file, std::string name) {
+    try {
+        if (Files::Exists(file)) return Clips::Load(file, name);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+    return Clips::Silence(std::move(name));
+}
+
+Words Utils::LoadFromJSON(std::string_view file, std::string_view type) {
+    try {
+        const ContentFolder folder = ContentFolder::OfWordLists();
+        const Path list = folder.WordList(file);
+        Log::Info("LoadFromJSON NEW Android => {}", list.string());
+        const Json entries = Json::Parse(Files::ReadText(list));
+        Words words;
+        for (const Json& entry : entries.Items()) {
+            if (entry["type"].kind() == Json::Kind::Text && entry["type"].AsText() == type) {
+                words.push_back(ReadWord(folder, entry));
+            }
+        }
+        return words;
+    } catch (const std::exception& error) {
+        Instance::instance->contentFailed.Raise();
+        throw std::runtime_error(fmt::format("the word list \"{}\" cannot be loaded: {}", file, error.what()));
+    }
+}
+
+}  // namespace pemby
