@@ -36,7 +36,7 @@ Headless::Headless(const HeadlessDef& def) : catalog_(def.scenes) {
         .device = &device,
         .onSound =
             [this](const Voice& voice) {
-                sounds_.push_back({voice.clip->name, voice.clip->length, voice.volume, voice.loop, Time::Unscaled()});
+                sounds_.push_back({voice.clip->name, voice.clip->length, voice.volume, voice.loop, Time::Unscaled(), voice.clip->builtIn});
             },
     });
 }

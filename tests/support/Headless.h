@@ -29,6 +29,7 @@ struct Seen {
     float rotation = 0;   ///< Degrees, counter-clockwise.
     /// Which thing this is, to follow it from one look to the next as an eye does.
     Ref<GameObject> object;
+    bool builtIn = false;  ///< A piece of the app's own art.
 
     Vec2 Centre() const { return area.Centre(); }
 };
@@ -40,6 +41,7 @@ struct Heard {
     float volume = 1;  ///< 0 from a muted source.
     bool loop = false;
     double time = 0;  ///< `Time::Unscaled()` when it started.
+    bool builtIn = false;
 };
 
 struct HeadlessDef {

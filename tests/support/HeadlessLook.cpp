@@ -79,6 +79,7 @@ public:
             .color = color,
             .rotation = drawable.Object().WorldRotation(),
             .object = drawable.Object(),
+            .builtIn = content.sprite && content.sprite->builtIn,
         };
     }
 

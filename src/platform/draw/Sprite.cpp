@@ -32,6 +32,7 @@ SpritePtr SpriteOfRow(std::string_view row) {
         .pivot = {number(PivotX), number(PivotY)},
         .border = {.left = number(Left), .right = number(Right), .top = number(Top), .bottom = number(Bottom)},
         .texture = std::make_shared<Texture>(decode, number(IsOpaque) != 0),
+        .builtIn = true,
     });
 }
 

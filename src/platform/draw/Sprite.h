@@ -19,6 +19,7 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     Insets border;  ///< Pixels at each side that keep their size when an image stretches it.
     std::shared_ptr<Texture> texture;
+    bool builtIn = false;  ///< The app's own art rather than a lesson's picture.
 
     /// In world units.
     Vec2 Size() const { return pixels / pixelsPerUnit; }

@@ -17,6 +17,7 @@ struct AudioClip {
     std::string name;  ///< A built-in sound's last name ("pop" for "effects/pop"), or the one it was given.
     float length = 0;  ///< Seconds.
     std::shared_ptr<AudioData> data;
+    bool builtIn = false;  ///< The app's own music or effect rather than a lesson's sound.
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

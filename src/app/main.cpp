@@ -1,0 +1,80 @@
+// The program: its options, and the window that it runs in.
+
+#include <random>
+
+#include "app/App.h"
+#include "platform/runtime/CommandLine.h"
+#include "platform/runtime/Window.h"
+
+namespace pemby {
+namespace {
+
+constexpr int kWrongOption = 2;
+
+struct Options {
+    AppDef app;
+    WindowDef window{.title = "Pemby Nook"};
+    std::string dataFolder = Folders::DefaultPersistent();
+    std::string network;
+    int seed = 0;
+    bool listScenes = false;
+    bool version = false;
+};
+
+void Describe(CommandLine& line, Options& options) {
+    line.Add("--scene", options.app.firstScene, "The first scene; a game's opens as a test run");
+    line.Add("--list-scenes", options.listScenes, "Print the names of all scenes");
+    line.Add("--data-dir", options.dataFolder, "Where settings, records and level packs are kept");
+    line.AddChoice("--network", options.network, {"wifi", "carrier", "none"},
+                   "What the device reports; otherwise wifi while the server has a route");
+    line.AddSize("--size", options.window.size, "The size of the window");
+    line.Add("--fullscreen", options.window.fullscreen, "Fill the screen");
+    line.Add("--seed", options.seed, "Deal every game the same way; 0 leaves it to chance");
+    line.Add("--version", options.version, "Print the version");
+}
+
+std::optional<Reachability> NetworkNamed(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    if (name == "none") return Reachability::None;
+    return name == "wifi" ? Reachability::Wifi : Reachability::Carrier;
+}
+
+int Run(const Options& options) {
+    const SceneList scenes;
+    if (options.version) {
+        fmt::print("Pemby Nook {}\n", PEMBY_VERSION);
+        return 0;
+    }
+    if (options.listScenes) {
+        for (const std::string& name : scenes.ScreenNames()) fmt::print("{}\n", name);
+        for (const std::string& name : scenes.GameSceneNames()) fmt::print("{}\n", name);
+        return 0;
+    }
+    if (!scenes(options.app.firstScene)) {
+        fmt::print(stderr, "pembynook: there is no scene \"{}\"; see --list-scenes\n", options.app.firstScene);
+        return kWrongOption;
+    }
+    DesktopDevice device({.version = PEMBY_VERSION, .network = NetworkNamed(options.network)});
+    const EngineDef engine{
+        .scenes = scenes,
+        .persistent = std::filesystem::absolute(options.dataFolder),
+        .seed = options.seed != 0 ? std::uint64_t(options.seed) : std::random_device()(),
+    };
+    return RunInWindow(options.window, engine, device, [&] { StartApp(options.app); });
+}
+
+}  // namespace
+}  // namespace pemby
+
+int main(int argc, char** argv) {
+    try {
+        pemby::Options options;
+        pemby::CommandLine line("pembynook", "Pemby Nook: English lessons and games for young children");
+        Describe(line, options);
+        if (const auto exitCode = line.Parse(argc, argv)) return *exitCode;
+        return Run(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pembynook: %s\n", error.what());
+        return 1;
+    }
+}

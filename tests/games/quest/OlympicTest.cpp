@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "support/play/Child.h"
+
+namespace pemby {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr double kFrame = Time::kStep * 1.01;
+const Rect kBoxRow{{0, 0}, {1280, 300}};
+
+std::vector<Entry> WordsOf(const std::string& type, const std::vector<std::string>& names) {
+    std::vector<Entry> entries;
+    entries.reserve(names.size());
+    for (const std::string& name : names) entries.push_back({type, name, name, name});
+    return entries;
+}
+
+/// The items, as they flash up on the boxes.
+std::vector<Shown> WatchFlash(Child& child) {
+    EXPECT_TRUE(child.WaitUntil([&] { return child.Pictures(kBoxRow).size() == 3; }));
+    return child.Pictures(kBoxRow);
+}
+
+TEST(OlympicTest, ARoundKeepsItsTimings) {
+    HeadlessApp app;
+    const std::string scene = HeadlessApp::SceneLike("*_Olympic_Word_To_Pic_G");
+    app.Launch(scene);
+    Child child(app, HeadlessApp::SettingsOf(scene), 60);
+    const std::vector<Shown> items = WatchFlash(child);
+    child.Tap(items[0].Centre());
+    EXPECT_EQ(child.TimesHeard("right_") + child.TimesHeard("wrong_"), 0) << "picks count only once it has asked";
+
+    child.WaitUntil([&] { return !child.Said().empty(); });
+    child.Tap(Find(items, child.LastSaid()).value().Centre());
+    const Heard cheer = app.Sounds().back();
+    child.WaitUntil([&] { return child.Said().size() == 2; });
+    const Heard word = app.Sounds().back();
+    EXPECT_NEAR(word.time - cheer.time, cheer.length + 0.5, kFrame);
+    child.WaitUntil([&] { return child.Candies() == 1; });
+    const double candy = child.Now();
+    EXPECT_NEAR(candy - word.time, word.length + 0.5, kFrame);
+    child.WaitUntil([&] { return child.Said().size() == 3; });
+    EXPECT_NEAR(child.Now() - candy, 1.5 + 2, kFrame);
+}
+
+TEST(OlympicTest, PicToPhonicsAlwaysDealsTheInitialThatItAccepts) {
+    const std::string scene = HeadlessApp::SceneLike("*_Olympic_Pic_To_Phonics_G");
+    std::vector<Entry> list = WordsOf("word", {"dog"});
+    for (const std::string letter : {"b", "d", "f", "l", "m"}) list.push_back({"_word", letter, "letter_" + letter + "_lower"});
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        HeadlessApp app({.seed = seed});
+        app.ReplaceWordList(scene, list);
+        app.Launch(scene);
+        Child child(app, HeadlessApp::SettingsOf(scene), 60);
+        EXPECT_TRUE(Find(WatchFlash(child), "d")) << "seed " << seed;
+    }
+}
+
+TEST(OlympicTest, WhenDistractorsRunOutNoLookAlikeOfTheAnswerIsDealt) {
+    const std::string scene = HeadlessApp::SceneLike("*_Olympic_Letter_To_Pic_G");
+    std::vector<Entry> list = WordsOf("_word", {"dog", "duck", "door", "fish"});
+    list.push_back({"word", "dog", "dog", "dog"});
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        HeadlessApp app({.seed = seed});
+        app.ReplaceWordList(scene, list);
+        app.Launch(scene);
+        Child child(app, HeadlessApp::SettingsOf(scene), 60);
+        const std::vector<Shown> items = WatchFlash(child);
+        EXPECT_TRUE(Find(items, "dog"));
+        EXPECT_FALSE(Find(items, "duck") || Find(items, "door"));
+        EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    }
+}
+
+TEST(OlympicTest, WhileTheTeacherHasPausedABoxOnlySaysItsWord) {
+    HeadlessApp app;
+    const std::string scene = HeadlessApp::SceneLike("*_Olympic_*_M");
+    app.Launch(scene);
+    Child child(app, HeadlessApp::SettingsOf(scene), 60);
+    const std::vector<Shown> items = WatchFlash(child);
+    child.Wait(3);
+    app.TapPicture("pause");
+    for (const Shown& item : items) {
+        child.Tap(item.Centre());
+        EXPECT_EQ(child.LastSaid(), item.word);
+    }
+    EXPECT_EQ(child.TimesHeard("right_") + child.TimesHeard("wrong_"), 0);
+}
+
+}  // namespace
+}  // namespace pemby

@@ -1,0 +1,131 @@
+#include "support/HeadlessApp.h"
+
+#include <fnmatch.h>
+
+#include "app/App.h"
+#include "kit/GameHistoryManager.h"
+#include "kit/Instance.h"
+#include "kit/SceneNames.h"
+#include "kit/launch/GameLobbyClass.h"
+#include "shell/services/EduDataController.h"
+
+namespace pemby {
+namespace {
+
+namespace fs = std::filesystem;
+
+Path ContentRoot() { return Folders::Persistent() / "Resources"; }
+
+Path WordListIn(const Path& root, const std::string& scene) {
+    return root / ResourceFolderOf(scene).value() / "JSON" / (scene + ".json");
+}
+
+void LinkAll(const Path& from, const Path& into) {
+    fs::create_directories(into);
+    for (const auto& entry : fs::directory_iterator(from)) fs::create_symlink(entry, into / entry.path().filename());
+}
+
+/// Links a file into `book` from whichever book of the sample has it.
+void Borrow(const Path& book, const Path& file) {
+    for (const auto& other : fs::directory_iterator(HeadlessApp::SampleContent())) {
+        if (!Files::Exists(book / file) && Files::Exists(other / file)) fs::create_symlink(other / file, book / file);
+    }
+}
+
+void BuildLessonScreen(Scene& scene) {
+    EduDataController::instance->eduCamera = AddCamera(scene.Root());
+    EduDataController::instance->eduCanvas = AddCanvas(scene.Root());
+    AddText(EduDataController::instance->eduCanvas->Object(), "Lesson", {.style = {.fontSize = 60}});
+}
+
+}  // namespace
+
+HeadlessApp::HeadlessApp(const HeadlessAppDef& def)
+    : Headless({.scenes = SceneList(), .screen = def.screen, .seed = def.seed}) {
+    LinkAll(SampleContent(), ContentRoot());
+    StartApp({.firstScene = def.firstScene});
+    if (def.firstScene.empty()) {
+        Show(BuildLessonScreen, kLessonScreen);
+    } else {
+        Step(2);
+    }
+}
+
+Path HeadlessApp::SampleContent() { return (Folders::DefaultInstallation() / "../../sample/content").lexically_normal(); }
+
+Settings HeadlessApp::SettingsOf(const std::string& scene) { return Settings::Read(SceneList().SceneFile(scene).value()); }
+
+std::vector<Entry> HeadlessApp::WordListOf(const std::string& scene) {
+    const Json list = Json::Parse(Files::ReadText(WordListIn(SampleContent(), scene)));
+    std::vector<Entry> entries;
+    for (const Json& item : list.Items()) {
+        entries.push_back({item["type"].AsText(), item["name"].AsText(), item["image"].AsText(), item["audio"].AsText()});
+    }
+    return entries;
+}
+
+std::vector<std::string> HeadlessApp::ScenesLike(const std::string& pattern) {
+    std::vector<std::string> names = SceneList().GameSceneNames();
+    std::erase_if(names, [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) != 0; });
+    return names;
+}
+
+std::string HeadlessApp::SceneLike(const std::string& pattern) {
+    const std::vector<std::string> names = ScenesLike(pattern);
+    if (names.empty()) throw std::runtime_error("the sample has no scene like " + pattern);
+    return names.front();
+}
+
+Path HeadlessApp::OwnBook(const std::string& scene) {
+    const std::string name = ResourceFolderOf(scene).value();
+    Path book = ContentRoot() / name;
+    if (fs::is_symlink(book)) {
+        fs::remove(book);
+        for (const char* folder : {"JSON", "Images", "Audios"}) {
+            if (fs::exists(SampleContent() / name / folder)) LinkAll(SampleContent() / name / folder, book / folder);
+        }
+    }
+    return book;
+}
+
+void HeadlessApp::ReplaceWordListFile(const std::string& scene, std::string_view bytes) {
+    OwnBook(scene);
+    Files::Replace(WordListIn(ContentRoot(), scene), bytes);
+}
+
+void HeadlessApp::ReplaceWordList(const std::string& scene, const std::vector<Entry>& entries) {
+    const Path book = OwnBook(scene);
+    Json list = Json::Array();
+    for (const Entry& entry : entries) {
+        Json item = Json::Object({{"type", entry.type}, {"name", entry.name}});
+        if (!entry.image.empty()) item.Set("image", entry.image);
+        if (!entry.audio.empty()) item.Set("audio", entry.audio);
+        Borrow(book, "Images/" + entry.image + ".png");
+        Borrow(book, "Audios/" + entry.audio + ".wav");
+        list.Add(item);
+    }
+    ReplaceWordListFile(scene, list.Dump());
+}
+
+void HeadlessApp::RequestLaunch(const std::string& launchString) {
+    GameHistoryManager::gh.SceneName = launchString;
+    EduDataController::instance->SetSceneGameMode(true);
+    Scenes::Load(SceneNames::kLessonLobby, LoadSceneMode::Additive);
+    Step();
+}
+
+void HeadlessApp::Launch(const std::string& scene) {
+    RequestLaunch(fmt::format("{0},{1}_T,{0}", scene, SettingsOf(scene).game));
+    if (WaitUntil([&] { return Scenes::ActiveName() == scene; })) return;
+    const std::vector<std::string> errors = TakeErrors();
+    throw std::runtime_error("it did not start: " + (errors.empty() ? "no error was logged" : errors.front()));
+}
+
+bool HeadlessApp::AtLessonScreen() const {
+    return Scenes::Loaded().size() == 1 && Scenes::ActiveName() == kLessonScreen && !Celebrating() && Time::Scale() == 1 &&
+           FindText("Lesson");
+}
+
+bool HeadlessApp::Celebrating() const { return Instance::instance->bannedPannel->ActiveSelf(); }
+
+}  // namespace pemby

@@ -1,0 +1,60 @@
+// The whole app without a window, with the sample lessons installed and a bare lesson screen to launch games from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/stage/Settings.h"
+#include "support/Headless.h"
+
+namespace pemby {
+
+/// One line of a word list. A picture or a sound is one of the sample book's, by its file name without extension.
+struct Entry {
+    std::string type;
+    std::string name;
+    std::string image;
+    std::string audio;
+};
+
+struct HeadlessAppDef {
+    std::string firstScene;  ///< The bare lesson screen unless given.
+    Vec2 screen{1280, 720};
+    std::uint64_t seed = 1;
+};
+
+class HeadlessApp : public Headless {
+public:
+    static constexpr const char* kLessonScreen = "LessonScreen";
+
+    explicit HeadlessApp(const HeadlessAppDef& def = {});
+
+    /// The unpacked sample, as the build leaves it.
+    static Path SampleContent();
+    static Settings SettingsOf(const std::string& scene);
+    /// The sample's word list of a game scene.
+    static std::vector<Entry> WordListOf(const std::string& scene);
+    /// The first game scene whose name matches a pattern such as "*_Olympic_Word_To_Pic_G". Throws when none does.
+    static std::string SceneLike(const std::string& pattern);
+    static std::vector<std::string> ScenesLike(const std::string& pattern);
+
+    /// Gives a scene another word list, for this app only. The file is not checked, and the entries' sounds and
+    /// pictures may come from any book of the sample.
+    void ReplaceWordList(const std::string& scene, const std::vector<Entry>& entries);
+    void ReplaceWordListFile(const std::string& scene, std::string_view bytes);
+
+    /// Does what a lesson screen does with a launch string.
+    void RequestLaunch(const std::string& launchString);
+    /// Launches a game by its title scene and the loading scene, and steps until it is in front. Throws if it is not.
+    void Launch(const std::string& scene);
+    /// Whether the lesson screen is alone and in front.
+    bool AtLessonScreen() const;
+    /// Whether the celebration is blocking the input.
+    bool Celebrating() const;
+
+private:
+    /// Turns the link to a sample book into a folder of links that can be changed.
+    Path OwnBook(const std::string& scene);
+};
+
+}  // namespace pemby

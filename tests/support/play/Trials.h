@@ -1,0 +1,33 @@
+// What every game scene must stand. Each trial runs an app of its own, and throws an error that says what fell short.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/storage/Files.h"
+
+namespace pemby {
+
+struct TrialDef {
+    std::string scene;
+    std::uint64_t seed = 1;
+    Vec2 screen{1280, 720};
+    Path screenshots;  ///< When given, the folder for those of the question, a right answer and the end.
+};
+
+struct TrialResult {
+    int candies = 0;
+    double seconds = 0;  ///< Of the app's time.
+};
+
+/// The real launch, a wrong answer and right ones, the ending and the way back, with every candy in the play record
+/// and no error in the log. A teacher's scene is stepped, played a little, paused and left.
+TrialResult PlayThrough(const TrialDef& def);
+
+/// Random taps, drags and waits that keep off the ways out; then the player must still be able to finish.
+TrialResult Monkey(const TrialDef& def, int events);
+
+/// An empty, a one-word and an all-alike word list: none may hang or crash the game, and the back button works.
+void ThinLists(const TrialDef& def);
+
+}  // namespace pemby
