@@ -36,10 +36,8 @@ struct ScreenEntry {
 
 constexpr std::array kScreens{
     // Launching games.
-    ScreenEntry{SceneNames::kLessonLobby, BuildLessonLobby},
-    ScreenEntry{SceneNames::kLoading, BuildLoading},
-    ScreenEntry{SceneNames::kMainLobby, BuildMainLobby, true},
-    ScreenEntry{SceneList::kLogo, BuildLogo, true},
+    ScreenEntry{SceneNames::kLessonLobby, BuildLessonLobby},   ScreenEntry{SceneNames::kLoading, BuildLoading},
+    ScreenEntry{SceneNames::kMainLobby, BuildMainLobby, true}, ScreenEntry{SceneList::kLogo, BuildLogo, true},
     ScreenEntry{"GameDBScene", BuildDatabaseStart, true},
 
     // The learner's screens.
@@ -64,7 +62,9 @@ void BuildGameTitle(Scene& scene, const GameEntry& game, const Path& folder) {
 
 }  // namespace
 
-Path SceneList::FolderOf(std::string_view game) const { return installation_ / fmt::format("_Game_{}", game); }
+Path SceneList::FolderOf(std::string_view game) const {
+    return installation_ / fmt::format("_Game_{}", game);
+}
 
 SceneBuilder SceneList::operator()(const std::string& name) const {
     if (const auto* screen = std::ranges::find(kScreens, name, &ScreenEntry::name); screen != kScreens.end()) {

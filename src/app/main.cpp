@@ -1,5 +1,7 @@
 // The program: its options, and the window that it runs in.
 
+#include <fmt/core.h>
+
 #include <random>
 
 #include "app/App.h"

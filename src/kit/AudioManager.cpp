@@ -27,7 +27,9 @@ void AudioManager::OnCreate() {
     bgmAudioSource = AddSource("SoundBGMObject");
 }
 
-AudioSource& AudioManager::AddSource(std::string name) { return Object().AddChild(std::move(name)).Add<AudioSource>(); }
+AudioSource& AudioManager::AddSource(std::string name) {
+    return Object().AddChild(std::move(name)).Add<AudioSource>();
+}
 
 const ClipPtr& AudioManager::Cached(const std::string& name) {
     ClipPtr& clip = audioClipDictionary[name];
@@ -39,7 +41,9 @@ void AudioManager::PlayEffAudio(const ClipPtr& selectedClip, float fVolume, Func
     if (selectedClip && effectAudioSource) PlayOnce(*effectAudioSource, selectedClip, fVolume, std::move(callback));
 }
 
-void AudioManager::PlayEffAudio(const std::string& FileName, float fVolume) { PlayEffAudio(Cached(FileName), fVolume); }
+void AudioManager::PlayEffAudio(const std::string& FileName, float fVolume) {
+    PlayEffAudio(Cached(FileName), fVolume);
+}
 
 void AudioManager::PlayEffAudio(const std::string& FileName, float fVolume, Function callback) {
     if (!effectAudioSource || effectAudioSource->IsPlaying()) return;
@@ -91,7 +95,9 @@ void AudioManager::StopEffMulAudio(std::string_view fileName) {
     }
 }
 
-void AudioManager::AudioClear() { audioClipDictionary.clear(); }
+void AudioManager::AudioClear() {
+    audioClipDictionary.clear();
+}
 
 ClipPtr AudioManager::findResourceAudio(const std::string& FileName) {
     const ContentFolder folder = ContentFolder::OfNamedSounds();

@@ -28,7 +28,9 @@ std::string Unquoted(std::string field) {
     return field;
 }
 
-std::vector<Row> WordRows(std::string_view csvFile) { return Read(fmt::format("{}{}", ResourcePath::csvPath, csvFile)); }
+std::vector<Row> WordRows(std::string_view csvFile) {
+    return Read(fmt::format("{}{}", ResourcePath::csvPath, csvFile));
+}
 
 template <class Loaded>
 Loaded BuiltIn(const std::string& name, std::string_view extension, Loaded (*load)(const Path&, std::string)) {
@@ -36,11 +38,17 @@ Loaded BuiltIn(const std::string& name, std::string_view extension, Loaded (*loa
     return file && Files::Exists(*file) ? load(*file, file->stem()) : nullptr;
 }
 
-SpritePtr PictureOf(const Row& row) { return BuiltIn(Cell(row, "Image"), ".png", Sprites::Load); }
+SpritePtr PictureOf(const Row& row) {
+    return BuiltIn(Cell(row, "Image"), ".png", Sprites::Load);
+}
 
-ClipPtr SoundOf(const Row& row) { return BuiltIn(Cell(row, "Audio"), ".wav", Clips::Load); }
+ClipPtr SoundOf(const Row& row) {
+    return BuiltIn(Cell(row, "Audio"), ".wav", Clips::Load);
+}
 
-Word WordOf(const Row& row) { return {Cell(row, "Name"), PictureOf(row), SoundOf(row)}; }
+Word WordOf(const Row& row) {
+    return {Cell(row, "Name"), PictureOf(row), SoundOf(row)};
+}
 
 template <class Value>
 void Fill(std::map<std::string, Value>& dictionary, std::string_view csvFile, Value (*valueOf)(const Row&)) {
@@ -89,12 +97,16 @@ std::vector<SpritePtr> LoadSprite(std::string_view csvFile) {
     return sprites;
 }
 
-void Load(std::map<std::string, Word>& dictionary, std::string_view csvFile) { Fill(dictionary, csvFile, WordOf); }
+void Load(std::map<std::string, Word>& dictionary, std::string_view csvFile) {
+    Fill(dictionary, csvFile, WordOf);
+}
 
 void Load(std::map<std::string, SpritePtr>& dictionary, std::string_view csvFile) {
     Fill(dictionary, csvFile, PictureOf);
 }
 
-void Load(std::map<std::string, ClipPtr>& dictionary, std::string_view csvFile) { Fill(dictionary, csvFile, SoundOf); }
+void Load(std::map<std::string, ClipPtr>& dictionary, std::string_view csvFile) {
+    Fill(dictionary, csvFile, SoundOf);
+}
 
 }  // namespace pemby::CSV

@@ -23,10 +23,18 @@ Json Write(const DateTime& time) {
                        offset / 60, offset % 60);
 }
 
-Json Write(const GameHistory::Text& text) { return text ? Json(*text) : Json(); }
-Json Write(EnumContentsType type) { return int(type); }
-Json Write(int number) { return number; }
-Json Write(bool flag) { return flag; }
+Json Write(const GameHistory::Text& text) {
+    return text ? Json(*text) : Json();
+}
+Json Write(EnumContentsType type) {
+    return int(type);
+}
+Json Write(int number) {
+    return number;
+}
+Json Write(bool flag) {
+    return flag;
+}
 
 /// A time without an offset keeps the one that `time` came with, which is the device's.
 void Read(const Json& json, DateTime& time) {
@@ -54,10 +62,18 @@ void Read(const Json& json, DateTime& time) {
     time.offsetMinutes = int(hours * 60 + minutes) * (rest.starts_with('-') ? -1 : 1);
 }
 
-void Read(const Json& json, GameHistory::Text& text) { text = json.IsNull() ? GameHistory::Text() : json.AsText(); }
-void Read(const Json& json, EnumContentsType& type) { type = EnumContentsType(json.AsInt()); }
-void Read(const Json& json, int& number) { number = json.AsInt(); }
-void Read(const Json& json, bool& flag) { flag = json.AsBool(flag); }
+void Read(const Json& json, GameHistory::Text& text) {
+    text = json.IsNull() ? GameHistory::Text() : json.AsText();
+}
+void Read(const Json& json, EnumContentsType& type) {
+    type = EnumContentsType(json.AsInt());
+}
+void Read(const Json& json, int& number) {
+    number = json.AsInt();
+}
+void Read(const Json& json, bool& flag) {
+    flag = json.AsBool(flag);
+}
 
 /// The stored members, in file order.
 template <class Record, class Visit>

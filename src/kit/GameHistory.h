@@ -8,7 +8,17 @@
 
 namespace pemby {
 
-enum class EnumContentsType { MyTovik, MyBook, WeeklyMission, PlayWithMom, MoreFun, SpecialGame, FunMic, Challenge, FunStory };
+enum class EnumContentsType {
+    MyTovik,
+    MyBook,
+    WeeklyMission,
+    PlayWithMom,
+    MoreFun,
+    SpecialGame,
+    FunMic,
+    Challenge,
+    FunStory
+};
 
 /// One record a device. A text that the file gives as null is absent, and is written back as null.
 struct GameHistory {

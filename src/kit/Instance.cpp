@@ -8,9 +8,13 @@
 
 namespace pemby {
 
-void Instance::OnCreate() { KeepFirst(instance, *this); }
+void Instance::OnCreate() {
+    KeepFirst(instance, *this);
+}
 
-void Instance::Start() { StartCoroutine(Begin()); }
+void Instance::Start() {
+    StartCoroutine(Begin());
+}
 
 Routine Instance::Begin() {
     constexpr float kLogoSettles = 0.1f;

@@ -14,7 +14,9 @@ std::vector<ClipPtr> ClipsNamed(const std::vector<std::string>& names) {
     return clips;
 }
 
-int SoundEffect::Clamped(int index) const { return std::max(0, std::min(index, int(soundEffect.size()) - 1)); }
+int SoundEffect::Clamped(int index) const {
+    return std::max(0, std::min(index, int(soundEffect.size()) - 1));
+}
 
 void SoundEffect::PlayRandomSoundEffect(Function function) const {
     PlayFixedSoundEffect(Random::Range(0, int(soundEffect.size())), std::move(function));

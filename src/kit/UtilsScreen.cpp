@@ -40,7 +40,9 @@ void FullscreenSprite(SpriteRenderer& spriteRenderer) {
     object.localScale = object.localScale * std::max(view.x / size.x, view.y / size.y);
 }
 
-float RatioFactor() { return Screen::Aspect() / kDesignAspect; }
+float RatioFactor() {
+    return Screen::Aspect() / kDesignAspect;
+}
 
 void SizeChangeByRatio(Component& component) {
     component.Object().localScale = component.Object().localScale * RatioFactor();
@@ -55,9 +57,13 @@ bool IsPointerOverUIObject(int clickCount) {
     return touching && int(RaycastInterface(Input::PointerPosition()).size()) > clickCount;
 }
 
-void FadeIn(Drawable& target, float duration) { FadeTo(target, 1, duration); }
+void FadeIn(Drawable& target, float duration) {
+    FadeTo(target, 1, duration);
+}
 
-void FadeOut(Drawable& target, float duration) { FadeTo(target, 0, duration); }
+void FadeOut(Drawable& target, float duration) {
+    FadeTo(target, 0, duration);
+}
 
 void FadeTappable(Drawable& target, float duration, bool shown) {
     FadeTo(target, shown ? 1 : 0, duration);
@@ -68,9 +74,13 @@ void FadeTappable(Drawable& target, float duration, bool shown) {
     }
 }
 
-void FadeInOut(Drawable& fadeTarget, float duration) { Flash(fadeTarget, 0, 1, duration); }
+void FadeInOut(Drawable& fadeTarget, float duration) {
+    Flash(fadeTarget, 0, 1, duration);
+}
 
-void FadeOutIn(Drawable& fadeTarget, float duration) { Flash(fadeTarget, 1, 0, duration); }
+void FadeOutIn(Drawable& fadeTarget, float duration) {
+    Flash(fadeTarget, 1, 0, duration);
+}
 
 Color hexToColor(std::string_view hex) {
     const std::string digits = ReplaceAll(ReplaceAll(hex, "0x", ""), "#", "");

@@ -45,6 +45,8 @@ void StartActive(std::vector<Ref<GameObject>> targets, float time, bool graduall
     Instance::instance->StartCoroutine(Active(std::move(targets), time, gradually, graduallyTime, OnOff));
 }
 
-void StopAllCoroutines() { Instance::instance->StopAllCoroutines(); }
+void StopAllCoroutines() {
+    Instance::instance->StopAllCoroutines();
+}
 
 }  // namespace pemby::Utils

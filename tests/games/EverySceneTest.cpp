@@ -10,14 +10,18 @@ namespace {
 
 class EveryScene : public testing::TestWithParam<std::string> {};
 
-TEST_P(EveryScene, IsPlayedToItsEnd) { PlayThrough({GetParam()}); }
+TEST_P(EveryScene, IsPlayedToItsEnd) {
+    PlayThrough({GetParam()});
+}
 
 TEST_P(EveryScene, CanBeFinishedAfterRandomInput) {
     constexpr int kEvents = 400;
     Monkey({GetParam()}, kEvents);
 }
 
-TEST_P(EveryScene, StandsThinWordLists) { ThinLists({GetParam()}); }
+TEST_P(EveryScene, StandsThinWordLists) {
+    ThinLists({GetParam()});
+}
 
 INSTANTIATE_TEST_SUITE_P(Sample, EveryScene, testing::ValuesIn(HeadlessApp::ScenesLike("*")),
                          [](const auto& scene) { return scene.param; });

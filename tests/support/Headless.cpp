@@ -36,7 +36,8 @@ Headless::Headless(const HeadlessDef& def) : catalog_(def.scenes) {
         .device = &device,
         .onSound =
             [this](const Voice& voice) {
-                sounds_.push_back({voice.clip->name, voice.clip->length, voice.volume, voice.loop, Time::Unscaled(), voice.clip->builtIn});
+                sounds_.push_back({voice.clip->name, voice.clip->length, voice.volume, voice.loop, Time::Unscaled(),
+                                   voice.clip->builtIn});
             },
     });
 }

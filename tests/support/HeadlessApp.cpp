@@ -14,7 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Path ContentRoot() { return Folders::Persistent() / "Resources"; }
+Path ContentRoot() {
+    return Folders::Persistent() / "Resources";
+}
 
 Path WordListIn(const Path& root, const std::string& scene) {
     return root / ResourceFolderOf(scene).value() / "JSON" / (scene + ".json");
@@ -51,15 +53,20 @@ HeadlessApp::HeadlessApp(const HeadlessAppDef& def)
     }
 }
 
-Path HeadlessApp::SampleContent() { return (Folders::DefaultInstallation() / "../../sample/content").lexically_normal(); }
+Path HeadlessApp::SampleContent() {
+    return (Folders::DefaultInstallation() / "../../sample/content").lexically_normal();
+}
 
-Settings HeadlessApp::SettingsOf(const std::string& scene) { return Settings::Read(SceneList().SceneFile(scene).value()); }
+Settings HeadlessApp::SettingsOf(const std::string& scene) {
+    return Settings::Read(SceneList().SceneFile(scene).value());
+}
 
 std::vector<Entry> HeadlessApp::WordListOf(const std::string& scene) {
     const Json list = Json::Parse(Files::ReadText(WordListIn(SampleContent(), scene)));
     std::vector<Entry> entries;
     for (const Json& item : list.Items()) {
-        entries.push_back({item["type"].AsText(), item["name"].AsText(), item["image"].AsText(), item["audio"].AsText()});
+        entries.push_back(
+            {item["type"].AsText(), item["name"].AsText(), item["image"].AsText(), item["audio"].AsText()});
     }
     return entries;
 }
@@ -122,10 +129,12 @@ void HeadlessApp::Launch(const std::string& scene) {
 }
 
 bool HeadlessApp::AtLessonScreen() const {
-    return Scenes::Loaded().size() == 1 && Scenes::ActiveName() == kLessonScreen && !Celebrating() && Time::Scale() == 1 &&
-           FindText("Lesson");
+    return Scenes::Loaded().size() == 1 && Scenes::ActiveName() == kLessonScreen && !Celebrating() &&
+           Time::Scale() == 1 && FindText("Lesson");
 }
 
-bool HeadlessApp::Celebrating() const { return Instance::instance->bannedPannel->ActiveSelf(); }
+bool HeadlessApp::Celebrating() const {
+    return Instance::instance->bannedPannel->ActiveSelf();
+}
 
 }  // namespace pemby

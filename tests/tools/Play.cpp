@@ -1,5 +1,6 @@
 // Runs one trial on the scenes that match a pattern, and prints a line for each. ./dev runs one of these a scene.
 
+#include <fmt/core.h>
 #include <fnmatch.h>
 
 #include <chrono>
@@ -55,7 +56,8 @@ bool RunScene(const Options& options, const std::string& scene) {
     TrialResult all;
     for (int seed = options.seed; seed < options.seed + options.seeds; ++seed) {
         try {
-            const TrialResult result = RunTrial(options, {.scene = scene, .seed = std::uint64_t(seed), .screen = options.size});
+            const TrialResult result =
+                RunTrial(options, {.scene = scene, .seed = std::uint64_t(seed), .screen = options.size});
             all = {result.candies, all.seconds + result.seconds};
         } catch (const std::exception& error) {
             fmt::print("FAIL {} with --seed {}: {}\n", scene, seed, error.what());
@@ -63,7 +65,8 @@ bool RunScene(const Options& options, const std::string& scene) {
         }
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    fmt::print("ok   {:<60} {:2} candies {:5.0f} s {:5.0f}x real time\n", scene, all.candies, all.seconds / options.seeds, all.seconds / took.count());
+    fmt::print("ok   {:<60} {:2} candies {:5.0f} s {:5.0f}x real time\n", scene, all.candies,
+               all.seconds / options.seeds, all.seconds / took.count());
     return true;
 }
 

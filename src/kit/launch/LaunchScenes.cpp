@@ -111,7 +111,8 @@ void BuildMainLobby(Scene& scene) {
     AddSign(canvas, "Pemby Nook", "게임 모음");
     AddPemby(canvas, {-300, -325}, 1.05f);
     AddControl(canvas, "close", Anchor::kTopRight, manager.Bind(&LoadManager::ApplicationQuit));
-    Button& play = AddButton(canvas, SceneNames::kGameList, "kit/controls/play", {.at = {0, -160}, .frame = {{220, 220}}});
+    Button& play =
+        AddButton(canvas, SceneNames::kGameList, "kit/controls/play", {.at = {0, -160}, .frame = {{220, 220}}});
     play.onClick += manager.Bind([&manager, &play] { manager.OnClickLoadScene(play.Object()); });
 }
 

@@ -17,7 +17,9 @@ constexpr float kLoaded = 0.9f;
 
 }  // namespace
 
-void SceneLoadManager::InitSceneInfo() { nextSceneName = std::exchange(Instance::instance->nextSceneName, {}); }
+void SceneLoadManager::InitSceneInfo() {
+    nextSceneName = std::exchange(Instance::instance->nextSceneName, {});
+}
 
 Routine SceneLoadManager::Run() {
     InitSceneInfo();
@@ -113,6 +115,8 @@ Routine LoadManager::Run(std::shared_ptr<SceneLoad> load) {
     }
 }
 
-void LoadManager::ApplicationQuit() { Device::Current().Quit(); }
+void LoadManager::ApplicationQuit() {
+    Device::Current().Quit();
+}
 
 }  // namespace pemby

@@ -24,7 +24,9 @@ void EndingEffect::Start() {
     }
 }
 
-void EndingEffect::ShowEffect() { ShowEffect({}, Bind(&EndingEffect::DefaltCallback)); }
+void EndingEffect::ShowEffect() {
+    ShowEffect({}, Bind(&EndingEffect::DefaltCallback));
+}
 
 void EndingEffect::ShowEffect(Vec2 position, Function p_callback) {
     randomCharacter = size_t(Random::Range(0, int(animations.size())));

@@ -17,7 +17,9 @@ constexpr float kCandyVolume = 0.3f;
 
 }  // namespace
 
-void TopBarManager::Start() { AudioManager::Instance->PlayBGM(bgmClip, bgmVolume); }
+void TopBarManager::Start() {
+    AudioManager::Instance->PlayBGM(bgmClip, bgmVolume);
+}
 
 void TopBarManager::Update() {
     if (GameHistoryManager::instance->isLesson || !Input::KeyHeld(Key::Escape)) return;
@@ -88,9 +90,13 @@ void CandyEffect::OnCreate() {
     animator->On("CandyIn", Bind(&CandyEffect::CandyIn));
 }
 
-void CandyEffect::CandyStart() { AudioManager::Instance->PlayMultiAudio(startSound, kCandyVolume); }
+void CandyEffect::CandyStart() {
+    AudioManager::Instance->PlayMultiAudio(startSound, kCandyVolume);
+}
 
-void CandyEffect::CandyIn() { AudioManager::Instance->PlayMultiAudio(inSound, kCandyVolume); }
+void CandyEffect::CandyIn() {
+    AudioManager::Instance->PlayMultiAudio(inSound, kCandyVolume);
+}
 
 void Particle::Start() {
     constexpr float kGrowTime = 0.3f;

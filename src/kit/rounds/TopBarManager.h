@@ -29,7 +29,8 @@ public:
     /// Gives the next candy and records a right answer. True while candies remain after it.
     bool GetCandy();
 
-    /// Switches the music, shows that on `btnImage` and returns the new `muted`; the teacher's menu has such a switch too.
+    /// Switches the music, shows that on `btnImage` and returns the new `muted`; the teacher's menu has such a switch
+    /// too.
     bool ToggleMusic(bool muted, Image& btnImage, const std::array<SpritePtr, 2>& sprites) const;
     void OnClickMuteBtn(Image& btnImage);
     void OnClickBackBtn();

@@ -21,9 +21,9 @@ protected:
         constexpr float kFadeTime = 0.4f;
         constexpr int kInFront = 1000;
         party_ = Object().AddChild("Party", kDancerMiddle);
-        AddCover(*party_, Palette::kInk.WithAlpha(0.5f)).Object().frame = {{60, 60}};
+        AddCover(*party_, Palette::kCard.WithAlpha(0.62f)).Object().frame = {{60, 60}};
         Spin(AddSprite(*party_, "kit/ui/rays", {.scale = 1.6f, .color = Palette::kSun}).Object(), -24);
-        AddSprite(*party_, "kit/ui/glow", {.scale = 2.2f, .color = Palette::kCard});
+        AddSprite(*party_, "kit/ui/glow", {.scale = 2.6f, .color = Palette::kCard});
         Effects::AddConfetti(*party_, {18, 11.5f}, kInFront);
         party_->opacity = 0;
         Tweens::Fade(*party_, 1, kFadeTime);

@@ -56,6 +56,8 @@ Count& GameStage::AddCount(Component& receiver) {
     return count;
 }
 
-GameObject& GameStage::AddGameCanvas() { return AddCanvas(world).Object(); }
+GameObject& GameStage::AddGameCanvas() {
+    return AddCanvas(world).Object();
+}
 
 }  // namespace pemby

@@ -19,7 +19,9 @@ Settings Settings::Read(const Path& sceneFile) {
     }
 }
 
-std::string Settings::Text(std::string_view key, std::string_view fallback) const { return values_[key].AsText(fallback); }
+std::string Settings::Text(std::string_view key, std::string_view fallback) const {
+    return values_[key].AsText(fallback);
+}
 
 std::vector<std::string> Settings::List(std::string_view key) const {
     std::vector<std::string> texts;

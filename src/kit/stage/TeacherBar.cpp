@@ -13,7 +13,9 @@ constexpr Vec2 kButtonSize{66, 66};
 constexpr float kCornerRoom = 74;
 constexpr float kCloseTime = 0.3f;
 
-SpritePtr Sign(std::string_view name) { return Sprites::Get(fmt::format("kit/controls/{}", name)); }
+SpritePtr Sign(std::string_view name) {
+    return Sprites::Get(fmt::format("kit/controls/{}", name));
+}
 
 GameObject& AddButtonList(GameObject& canvas, bool vertical) {
     const Frame frame{{Menu::kSlide, Menu::kSlide}, Anchor::kBottomRight, Anchor::kBottomRight, Anchor::kBottomRight};

@@ -23,13 +23,17 @@ void MaterialUIManager::Slide(state to, Vec2 position, float seconds) {
     Tweens::LocalMove(*menuList, position, seconds).IgnorePause();
 }
 
-void MaterialUIManager::OnClickOpen() { Slide(state::OPEN, {menuList->localPosition.x, 0}, kOpenTime); }
+void MaterialUIManager::OnClickOpen() {
+    Slide(state::OPEN, {menuList->localPosition.x, 0}, kOpenTime);
+}
 
 void MaterialUIManager::OnClickClose(float closeTime) {
     Slide(state::CLOSE, {menuList->localPosition.x, -kSlide}, closeTime);
 }
 
-void MaterialUIManager::OnClickOpen_V() { Slide(state::OPEN, {0, menuList->localPosition.y}, kOpenTime); }
+void MaterialUIManager::OnClickOpen_V() {
+    Slide(state::OPEN, {0, menuList->localPosition.y}, kOpenTime);
+}
 
 void MaterialUIManager::OnClickClose_V(float closeTime) {
     Slide(state::CLOSE, {kSlide, menuList->localPosition.y}, closeTime);
@@ -45,7 +49,8 @@ void MaterialUIManager::TogglePause(Image& btnImage, std::string_view canvas) {
     btnImage.sprite = pauseSprite[pausing ? 1 : 0];
     Time::SetScale(pausing ? 0 : 1);
     for (size_t i = 0; i < kButtons.size(); ++i) {
-        const GameObject* object = Object().GetScene().Root().Find(fmt::format("{}/Button List/{}", canvas, kButtons[i]));
+        const GameObject* object =
+            Object().GetScene().Root().Find(fmt::format("{}/Button List/{}", canvas, kButtons[i]));
         if (!object) continue;
         bool& interactable = object->Get<Button>()->interactable;
         if (pausing) interective[i] = interactable;

@@ -42,6 +42,8 @@ private:
 };
 
 /// Whether the teacher has paused the game.
-inline bool IsPaused() { return Time::Scale() < 0.5f; }
+inline bool IsPaused() {
+    return Time::Scale() < 0.5f;
+}
 
 }  // namespace pemby

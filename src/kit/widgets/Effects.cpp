@@ -9,7 +9,8 @@
 namespace pemby::Effects {
 namespace {
 
-constexpr std::array kPartyColors{Palette::kSun, Palette::kPink, Palette::kSky, Palette::kLeaf, Palette::kCoral, Palette::kViolet};
+constexpr std::array kPartyColors{Palette::kSun,  Palette::kPink,  Palette::kSky,
+                                  Palette::kLeaf, Palette::kCoral, Palette::kViolet};
 
 }  // namespace
 
@@ -53,7 +54,8 @@ void Wiggle(GameObject& object) {
 
 void AddConfetti(GameObject& parent, Vec2 area, int order) {
     constexpr size_t kPieces = 54;
-    constexpr std::array kShapes{"kit/ui/confetti", "kit/ui/confetti", "kit/ui/star", "kit/ui/confetti", "kit/ui/heart"};
+    constexpr std::array kShapes{"kit/ui/confetti", "kit/ui/confetti", "kit/ui/star", "kit/ui/confetti",
+                                 "kit/ui/heart"};
     // Turned a quarter, so that drifting sideways is falling.
     GameObject& shower = parent.AddChild("Confetti");
     shower.rotation = -90;

@@ -18,7 +18,9 @@ constexpr int kRimOrder = -1;
 
 }  // namespace
 
-float UnitOf(const GameObject& parent) { return parent.GetInParent<Canvas>() ? kCanvasUnit : 1; }
+float UnitOf(const GameObject& parent) {
+    return parent.GetInParent<Canvas>() ? kCanvasUnit : 1;
+}
 
 GameObject& AddPanel(GameObject& parent, std::string name, const PanelDef& def) {
     GameObject& panel = parent.AddChild(std::move(name), def.at);
@@ -30,8 +32,9 @@ GameObject& AddPanel(GameObject& parent, std::string name, const PanelDef& def) 
             panel, picture,
             {.frame = Frame::Stretched(margin), .color = color, .order = order, .borderScale = def.roundness});
     };
-    addLayer("kit/ui/shadow", Palette::kInk.WithAlpha(0.3f), kShadowOrder, -kShadowSpread * unit).Object().localPosition.y =
-        -kShadowDrop * unit;
+    addLayer("kit/ui/shadow", Palette::kInk.WithAlpha(0.3f), kShadowOrder, -kShadowSpread * unit)
+        .Object()
+        .localPosition.y = -kShadowDrop * unit;
     // The fill stops short of the edge, or it would shine out around the rim.
     addLayer("kit/ui/panel", def.fill, kFillOrder, 0.03f * unit);
     addLayer("kit/ui/frame", def.rim, kRimOrder, 0);

@@ -51,7 +51,9 @@ void PopupManager::YesClick() {
     ResetPopup();
 }
 
-void PopupManager::StoreLink() { Device::Current().OpenUrl(kStorePage); }
+void PopupManager::StoreLink() {
+    Device::Current().OpenUrl(kStorePage);
+}
 
 PopupManager& AddPopup(GameObject& parent, int order) {
     GameObject& canvas = AddCanvas(parent, "Popup Canvas", order).Object();
@@ -60,10 +62,12 @@ PopupManager& AddPopup(GameObject& parent, int order) {
 
     AddRig(*popup.pop, "characters/pemby", {.at = {-235, 120}, .scale = 0.66f * kCanvasUnit});
     GameObject& card = AddPanel(*popup.pop, "Card", {.at = {0, -40}, .size = {760, 420}, .roundness = 1.4f});
-    popup.txtTitle = AddText(card, "", {.at = {0, 146}, .frame = {{680, 0}}, .color = Palette::kCoral, .style = {.fontSize = 46}});
-    popup.txtMessage = AddText(
-        card, "",
-        {.at = {0, 14}, .frame = {{670, 180}}, .style = {.fontSize = 30, .font = Font::Parent, .overflow = Overflow::Wrap}});
+    popup.txtTitle =
+        AddText(card, "", {.at = {0, 146}, .frame = {{680, 0}}, .color = Palette::kCoral, .style = {.fontSize = 46}});
+    popup.txtMessage = AddText(card, "",
+                               {.at = {0, 14},
+                                .frame = {{670, 180}},
+                                .style = {.fontSize = 30, .font = Font::Parent, .overflow = Overflow::Wrap}});
 
     GameObject& row = card.AddChild("Buttons", {0, -138});
     row.Add<RowLayout>(24.0f);

@@ -38,7 +38,9 @@ void WordCard::ShowText(std::string markup) const {
     text->Object().SetActive(true);
 }
 
-void WordCard::ShowSpeaker(Color tint) const { ShowPicture(Sprites::Get("kit/ui/speaker"), tint); }
+void WordCard::ShowSpeaker(Color tint) const {
+    ShowPicture(Sprites::Get("kit/ui/speaker"), tint);
+}
 
 WordCard& AddWordCard(GameObject& parent, const WordCardDef& def) {
     // A line of the children's font is much taller than its letters, so only the width limits a text.

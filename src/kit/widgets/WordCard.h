@@ -37,7 +37,9 @@ namespace WordText {
 
 /// The letter between `open` and `close`.
 std::string Wrapped(std::string_view word, int index, std::string_view open, std::string_view close);
-inline std::string RedLetter(std::string_view word, int index) { return Wrapped(word, index, "<color=red>", "</color>"); }
+inline std::string RedLetter(std::string_view word, int index) {
+    return Wrapped(word, index, "<color=red>", "</color>");
+}
 /// `blank` in place of the letter.
 std::string Blank(std::string_view word, int index, std::string_view blank = "_");
 

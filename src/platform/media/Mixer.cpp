@@ -42,7 +42,11 @@ VoicePtr Mixer::Play(Voice voice, float delay) {
 
 ClipPtr Mixer::BuiltIn(std::string_view name) {
     auto found = builtIn_.find(name);
-    if (found == builtIn_.end()) found = builtIn_.emplace(name, LoadBuiltIn(name)).first;
+    if (found == builtIn_.end()) {
+        AudioClip clip = *LoadBuiltIn(name);
+        clip.builtIn = true;
+        found = builtIn_.emplace(name, std::make_shared<AudioClip>(std::move(clip))).first;
+    }
     return found->second;
 }
 

@@ -30,7 +30,8 @@ void CommandLine::Add(const std::string& name, bool& flag, const std::string& he
     parser_->add_flag(name, flag, help);
 }
 
-void CommandLine::AddChoice(const std::string& name, std::string& value, const std::vector<std::string>& choices, const std::string& help) {
+void CommandLine::AddChoice(const std::string& name, std::string& value, const std::vector<std::string>& choices,
+                            const std::string& help) {
     parser_->add_option(name, value, help)->check(CLI::IsMember(choices));
 }
 

@@ -20,7 +20,8 @@ public:
     void Add(const std::string& name, std::string& value, const std::string& help);
     void Add(const std::string& name, int& value, const std::string& help);
     void Add(const std::string& name, bool& flag, const std::string& help);
-    void AddChoice(const std::string& name, std::string& value, const std::vector<std::string>& choices, const std::string& help);
+    void AddChoice(const std::string& name, std::string& value, const std::vector<std::string>& choices,
+                   const std::string& help);
     /// "WxH".
     void AddSize(const std::string& name, Vec2& size, const std::string& help);
 

@@ -48,7 +48,8 @@ TEST(OlympicTest, ARoundKeepsItsTimings) {
 TEST(OlympicTest, PicToPhonicsAlwaysDealsTheInitialThatItAccepts) {
     const std::string scene = HeadlessApp::SceneLike("*_Olympic_Pic_To_Phonics_G");
     std::vector<Entry> list = WordsOf("word", {"dog"});
-    for (const std::string letter : {"b", "d", "f", "l", "m"}) list.push_back({"_word", letter, "letter_" + letter + "_lower"});
+    for (const std::string letter : {"b", "d", "f", "l", "m"})
+        list.push_back({"_word", letter, "letter_" + letter + "_lower"});
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         HeadlessApp app({.seed = seed});
         app.ReplaceWordList(scene, list);

@@ -14,7 +14,8 @@ std::map<std::string, Player>& Players() {
 }
 
 bool Strip(std::string& name, std::string_view prefix, std::string_view suffix = {}) {
-    if (!name.starts_with(prefix) || !name.ends_with(suffix) || name.size() <= prefix.size() + suffix.size()) return false;
+    if (!name.starts_with(prefix) || !name.ends_with(suffix) || name.size() <= prefix.size() + suffix.size())
+        return false;
     name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     return true;
 }
@@ -43,7 +44,9 @@ std::vector<Thing> LeftToRight(std::vector<Thing> things) {
 
 }  // namespace
 
-PlayerEntry::PlayerEntry(std::string game, Player player) { Players().emplace(std::move(game), player); }
+PlayerEntry::PlayerEntry(std::string game, Player player) {
+    Players().emplace(std::move(game), player);
+}
 
 Player PlayerEntry::Of(const std::string& game) {
     const auto found = Players().find(game);
@@ -98,7 +101,9 @@ std::vector<Shown> Child::Texts(std::optional<Rect> within) const {
     return words;
 }
 
-Vec2 Child::At(Vec2 world) { return Screen::ToScreen(world); }
+Vec2 Child::At(Vec2 world) {
+    return Screen::ToScreen(world);
+}
 
 Rect Child::Area(Vec2 worldCentre, Vec2 worldSize) {
     return Screen::WorldToScreen().Bounds(Rect::Around(worldCentre, worldSize));
@@ -129,10 +134,12 @@ void Child::Note(Moment moment) {
 }
 
 void Child::Step() {
+    constexpr float kCandyLands = 0.8f;
     const int candiesBefore = candies_;
     app_.Step();
     Attend();
-    if (candies_ > candiesBefore) Note(Moment::Answer);
+    if (candies_ > candiesBefore) candyLandsAt_ = Now() + kCandyLands;
+    if (candyLandsAt_ && Now() >= *candyLandsAt_) Note(Moment::Answer);
     if (app_.Celebrating() || !Scenes::Get(lesson.name) || OutOfPatience()) throw Done();
 }
 

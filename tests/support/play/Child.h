@@ -99,6 +99,7 @@ private:
     std::vector<std::string> said_;
     std::vector<std::string> effects_;
     std::vector<Moment> noted_;
+    std::optional<double> candyLandsAt_;
     int candies_ = 0;
     int candyPlaces_ = 0;
     bool mistaken_ = false;

@@ -36,7 +36,10 @@ bool IsOutOfBounds(Vec2 at) {
 class Trial {
 public:
     explicit Trial(const TrialDef& def)
-        : app({.screen = def.screen, .seed = def.seed}), def_(def), settings_(HeadlessApp::SettingsOf(def.scene)), dice_(~def.seed) {}
+        : app({.screen = def.screen, .seed = def.seed}),
+          def_(def),
+          settings_(HeadlessApp::SettingsOf(def.scene)),
+          dice_(~def.seed) {}
 
     HeadlessApp app;
 
@@ -76,10 +79,13 @@ public:
 private:
     void RequireNoErrors() {
         const std::vector<std::string> errors = app.TakeErrors();
-        if (!errors.empty()) throw std::runtime_error(fmt::format("{} errors, the first: {}", errors.size(), errors[0]));
+        if (!errors.empty())
+            throw std::runtime_error(fmt::format("{} errors, the first: {}", errors.size(), errors[0]));
     }
 
-    Vec2 RandomPoint() { return Vec2{dice_.Range(0.0f, 1.0f), dice_.Range(0.0f, 1.0f)} * (Screen::Size() - Vec2{1, 1}); }
+    Vec2 RandomPoint() {
+        return Vec2{dice_.Range(0.0f, 1.0f), dice_.Range(0.0f, 1.0f)} * (Screen::Size() - Vec2{1, 1});
+    }
 
     void Shoot(Child::Moment moment) {
         constexpr std::array kNames{"1-question", "2-answer", "3-end"};
@@ -135,9 +141,9 @@ private:
         Seat(child);
         Require(!app.Celebrating(), "a teacher's scene celebrated");
         if (!InGame()) {
- RequireReturn();
- return child.Candies();
- }
+            RequireReturn();
+            return child.Candies();
+        }
 
         for (const char* button : {"pause", "play", "pause"}) {
             app.TapPicture(button);
@@ -197,7 +203,8 @@ void ThinLists(const TrialDef& def) {
         trial.Launch();
         for (int i = 0; i < kEvents && trial.InGame(); ++i) trial.DoSomethingRandom();
         const std::vector<std::string> errors = trial.app.TakeErrors();
-        if (errors.size() > kMostErrors) throw std::runtime_error(fmt::format("with {} entries it keeps failing: {}", list.size(), errors.back()));
+        if (errors.size() > kMostErrors)
+            throw std::runtime_error(fmt::format("with {} entries it keeps failing: {}", list.size(), errors.back()));
         trial.Leave("back");
     }
 }

@@ -17,7 +17,7 @@ public:
 
     void PlayRound() {
         if (!WatchUntil([&] { return !Question().empty(); }, kJudging)) return;
-        child_.Wait(0.4f);
+        child_.Wait(0.2f);
         child_.Note(Child::Moment::Question);
         const int wrongs = child_.TimesHeard("wrong_");
         const int rights = child_.TimesHeard("right_");
@@ -67,7 +67,8 @@ private:
         };
         for (Box& box : boxes_) {
             if (!box.holds.empty() && fits(box) != child_.OwesMistake()) {
-                if (box.opened && fits(box)) throw std::runtime_error("the box with " + box.holds + " was judged wrong");
+                if (box.opened && fits(box))
+                    throw std::runtime_error("the box with " + box.holds + " was judged wrong");
                 return box;
             }
         }

@@ -9,7 +9,9 @@ namespace pemby::Quest {
 
 void CountDrivenGame::LoadWords(std::string_view questions, std::string_view examples, std::string_view phonics) {
     if (!Instance::instance->jsonFileName.empty()) resourceJsonFile = Instance::instance->jsonFileName;
-    const auto load = [&](std::string_view key) { return key.empty() ? Words() : Utils::LoadFromJSON(resourceJsonFile, key); };
+    const auto load = [&](std::string_view key) {
+        return key.empty() ? Words() : Utils::LoadFromJSON(resourceJsonFile, key);
+    };
     questionsWord = load(questions);
     examplesWord = load(examples);
     phonicsWord = load(phonics);

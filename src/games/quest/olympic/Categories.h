@@ -23,11 +23,11 @@ struct CategoryRules {
 
 constexpr CategoryRules RulesOf(GameCategory category) {
     constexpr std::array kRules{
-        CategoryRules{"word", LookAlike::SameName},                                         // Word_To_Pic
-        CategoryRules{"word", LookAlike::SameName},                                         // Pic_To_Pic
-        CategoryRules{.examples = "_word", .answersByLetter = true},                        // Pic_To_Phonics
+        CategoryRules{"word", LookAlike::SameName},                   // Word_To_Pic
+        CategoryRules{"word", LookAlike::SameName},                   // Pic_To_Pic
+        CategoryRules{.examples = "_word", .answersByLetter = true},  // Pic_To_Phonics
         CategoryRules{.examples = "_word", .lookAlike = LookAlike::SameInitial, .asksByLetter = true},  // Letter_To_Pic
-        CategoryRules{"_word"},                                                             // Sound_To_Pic
+        CategoryRules{"_word"},                                                                         // Sound_To_Pic
     };
     return kRules.at(size_t(category));
 }

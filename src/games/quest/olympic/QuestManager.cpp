@@ -24,7 +24,9 @@ constexpr float kRevealY = -0.4f;
 constexpr int kFlashOrder = 30;
 constexpr int kRevealOrder = 29;
 
-GameManager& Game() { return *GameManager::instance; }
+GameManager& Game() {
+    return *GameManager::instance;
+}
 
 }  // namespace
 
@@ -36,9 +38,13 @@ void QuestManager::SetConfig() {
     Game().GameIntro();
 }
 
-void QuestManager::SetReady() { Game().StartRounds(*_countManager, maxQuest); }
+void QuestManager::SetReady() {
+    Game().StartRounds(*_countManager, maxQuest);
+}
 
-void QuestManager::SetGame(int) { SetRound(); }
+void QuestManager::SetGame(int) {
+    SetRound();
+}
 
 void QuestManager::SetRound() {
     Log::Info("=== QuestManager SetRound {}===", _countManager->count());
@@ -90,7 +96,9 @@ int QuestManager::DrawDistractor(const std::vector<bool>& marked) const {
     const int count = int(marked.size());
     if (const auto index = Deal::IndexWhere(count, [&](int i) { return i > 0 && !marked[size_t(i)]; })) return *index;
     if (!marked[0]) return 0;
-    const auto unlikeAnswer = [&](int i) { return !ifElseStringCompare(Game().examplesWord[size_t(i)].name, questWord.name); };
+    const auto unlikeAnswer = [&](int i) {
+        return !ifElseStringCompare(Game().examplesWord[size_t(i)].name, questWord.name);
+    };
     return Deal::IndexWhere(count, unlikeAnswer).value_or(shakeExamplesWord[0]);
 }
 
@@ -123,7 +131,8 @@ void QuestManager::QuestSpriteRenderer() {
             if (const Word* asking = AskingWord()) question->ShowPicture(asking->image);
             break;
         case GameOutPutTpye::TEXT:
-            question->ShowText(Text::Escape(Game().Rules().asksByLetter ? LetterAt(questWord.name, 0) : questWord.name));
+            question->ShowText(
+                Text::Escape(Game().Rules().asksByLetter ? LetterAt(questWord.name, 0) : questWord.name));
             break;
         case GameOutPutTpye::SOUND: question->ShowSpeaker(Utils::hexToColor("0xC56FAD")); break;
     }

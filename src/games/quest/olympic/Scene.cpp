@@ -46,7 +46,8 @@ void ApplySettings(GameManager& game, const Settings& settings) {
 }
 
 void AddQuestion(GameObject& world, QuestManager& quest) {
-    GameObject& bubble = AddSpeechBubble(world, "Question", {.at = kBubbleAt, .size = kBubbleSize, .order = kBubble, .roundness = 1.4f});
+    GameObject& bubble =
+        AddSpeechBubble(world, "Question", {.at = kBubbleAt, .size = kBubbleSize, .order = kBubble, .roundness = 1.4f});
     quest.question = AddWordCard(bubble, {.size = kBubbleSize - Vec2{0.8f, 0.5f}});
     MakeTappable(bubble, kBubbleSize, quest.Bind(&QuestManager::OnQuestDown));
 }
@@ -55,7 +56,8 @@ void AddBoxes(GameObject& world, GameManager& game, QuestManager& quest) {
     for (size_t i = 0; i < kBoxes; ++i) {
         GameObject& box = world.AddChild("Box", {kBoxDefs[i].x, kCounterY});
         game.etcPlayer[i] = AddRig(box, kBoxDefs[i].rig, {.order = kBox});
-        quest.answers[i] = AddWordCard(box, {.at = kBoxFront - Vec2{QuestManager::kAnswerX, 0}, .size = {2.2f, 1.95f}, .outlined = true});
+        quest.answers[i] = AddWordCard(
+            box, {.at = kBoxFront - Vec2{QuestManager::kAnswerX, 0}, .size = {2.2f, 1.95f}, .outlined = true});
         MakeTappable(box, kBoxSize, quest.Bind(kBoxDefs[i].onPress), {0, kBoxSize.y / 2}).pressSound = "effects/lid";
     }
 }
