@@ -5,6 +5,7 @@
 #include "kit/SceneNames.h"
 #include "kit/launch/GameLobbyClass.h"
 #include "shell/services/EduDataController.h"
+#include "shell/services/Services.h"
 
 namespace pemby {
 namespace {
@@ -34,6 +35,7 @@ void StartApp(const AppDef& def) {
     const bool testRun = !def.firstScene.empty() && scenes.IsTestRun(def.firstScene);
     Scenes::Persistent().Root().Instantiate(
         [&](GameObject& root) -> GameObject& { return AddAppWideObjects(root, testRun); });
+    StartServices(def.services);
 
     // Before the first scene, whose components may need it as they are created. The logo scene brings its own.
     if (def.firstScene != SceneList::kLogo) CreateInstance::RunMethod();

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "app/SceneList.h"
+#include "shell/services/ServiceSettings.h"
 
 namespace pemby {
 
 struct AppDef {
     std::string firstScene = SceneList::kFirst;  ///< Empty loads none.
+    ServiceSettings services = ServiceSettings::Defaults();
 };
 
 /// Creates the app-wide objects, connects the layers and asks for the first scene.

@@ -17,6 +17,8 @@ struct Options {
     AppDef app;
     WindowDef window{.title = "Pemby Nook"};
     std::string dataFolder = Folders::DefaultPersistent();
+    std::string caFile;
+    std::string pinFile;
     std::string network;
     int seed = 0;
     bool listScenes = false;
@@ -27,6 +29,11 @@ void Describe(CommandLine& line, Options& options) {
     line.Add("--scene", options.app.firstScene, "The first scene; a game's opens as a test run");
     line.Add("--list-scenes", options.listScenes, "Print the names of all scenes");
     line.Add("--data-dir", options.dataFolder, "Where settings, records and level packs are kept");
+    line.Add("--server", options.app.services.server, "The content server's base address, /backend included");
+    line.Add("--video-server", options.app.services.videoServer, "The address of the folder of movies");
+    line.Add("--ca-file", options.caFile, "One more trusted root certificate (PEM)");
+    line.Add("--pin-file", options.pinFile, "The certificate to pin (PEM), in place of the built-in one");
+    line.Add("--level", options.app.services.level, "The learning level to install");
     line.AddChoice("--network", options.network, {"wifi", "carrier", "none"},
                    "What the device reports; otherwise wifi while the server has a route");
     line.AddSize("--size", options.window.size, "The size of the window");
@@ -39,6 +46,26 @@ std::optional<Reachability> NetworkNamed(std::string_view name) {
     if (name.empty()) return std::nullopt;
     if (name == "none") return Reachability::None;
     return name == "wifi" ? Reachability::Wifi : Reachability::Carrier;
+}
+
+/// Empty when the options about the services can be used.
+std::string ServiceComplaint(const Options& options) {
+    const ServiceSettings& services = options.app.services;
+    for (const std::string& address : {services.server, services.videoServer}) {
+        if (!address.starts_with("https://")) return fmt::format("\"{}\" is not an https:// address", address);
+    }
+    for (const std::string& file : {options.caFile, options.pinFile}) {
+        if (!file.empty() && !Files::Exists(file)) return fmt::format("there is no file \"{}\"", file);
+    }
+    return services.level < 1 ? "--level counts from 1" : "";
+}
+
+AppDef AppOf(const Options& options) {
+    AppDef app = options.app;
+    if (app.services.server.ends_with('/')) app.services.server.pop_back();
+    if (!app.services.videoServer.ends_with('/')) app.services.videoServer += '/';
+    if (!options.pinFile.empty()) app.services.pinFile = std::filesystem::absolute(options.pinFile);
+    return app;
 }
 
 int Run(const Options& options) {
@@ -56,13 +83,19 @@ int Run(const Options& options) {
         fmt::print(stderr, "pembynook: there is no scene \"{}\"; see --list-scenes\n", options.app.firstScene);
         return kWrongOption;
     }
-    DesktopDevice device({.version = PEMBY_VERSION, .network = NetworkNamed(options.network)});
+    if (const std::string complaint = ServiceComplaint(options); !complaint.empty()) {
+        fmt::print(stderr, "pembynook: {}\n", complaint);
+        return kWrongOption;
+    }
+    DesktopDevice device(
+        {.version = PEMBY_VERSION, .network = NetworkNamed(options.network), .server = options.app.services.server});
     const EngineDef engine{
         .scenes = scenes,
         .persistent = std::filesystem::absolute(options.dataFolder),
+        .web = {.caFile = options.caFile},
         .seed = options.seed != 0 ? std::uint64_t(options.seed) : std::random_device()(),
     };
-    return RunInWindow(options.window, engine, device, [&] { StartApp(options.app); });
+    return RunInWindow(options.window, engine, device, [&] { StartApp(AppOf(options)); });
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // the keyring of whoever runs the tests is never touched.
 #include "platform/storage/KeyStore.h"
 
-#include "support/TempFolder.h"
+#include "support/ServicesApp.h"
 
 namespace pemby {
 namespace {
@@ -28,11 +28,20 @@ bool RunStep(const std::string& step, const Path& home, std::string_view launche
     return passed;
 }
 
+/// The password that the app has after starting with the system's key store and the usual data folder.
+std::string PasswordOfTheApp() {
+    ServicesApp app({.persistent = Folders::DefaultPersistent(), .keyStore = nullptr});
+    return app.net().LoadMysettingFromFile().upw;
+}
+
 TEST(SystemKeyStore, KeepsASecretFromOneLoginToTheNextAndInNoFile) {
     if (Step() == "store") {
         const auto store = OpenSystemKeyStore("one");
         EXPECT_TRUE(store->Store("upw", "older") && store->Store("upw", kPassword));
+        Files::Replace(Folders::DefaultPersistent() / "myset.json", fmt::format(R"({{"upw":"{}"}})", kPassword));
+        EXPECT_EQ(PasswordOfTheApp(), kPassword);
     } else if (Step() == "load") {
+        EXPECT_EQ(PasswordOfTheApp(), kPassword);
         const auto store = OpenSystemKeyStore("one");
         EXPECT_EQ(store->Load("upw"), kPassword);
         EXPECT_EQ(OpenSystemKeyStore("another")->Load("upw"), std::nullopt);

@@ -8,6 +8,7 @@
 #include "kit/SceneNames.h"
 #include "kit/launch/GameLobbyClass.h"
 #include "shell/services/EduDataController.h"
+#include "support/LocalServer.h"
 
 namespace pemby {
 namespace {
@@ -34,6 +35,12 @@ void Borrow(const Path& book, const Path& file) {
     }
 }
 
+/// Without a server, an address that no request can be sent to: a test never reaches a server that someone is running.
+ServiceSettings ServicesOf(const LocalServer* server) {
+    if (!server) return {.server = "none://server", .videoServer = "none://videos/", .pinFile = "none"};
+    return {.server = server->Url(), .videoServer = server->VideoUrl(), .pinFile = server->PinFile()};
+}
+
 void BuildLessonScreen(Scene& scene) {
     EduDataController::instance->eduCamera = AddCamera(scene.Root());
     EduDataController::instance->eduCanvas = AddCanvas(scene.Root());
@@ -43,9 +50,14 @@ void BuildLessonScreen(Scene& scene) {
 }  // namespace
 
 HeadlessApp::HeadlessApp(const HeadlessAppDef& def)
-    : Headless({.scenes = SceneList(), .screen = def.screen, .seed = def.seed}) {
-    LinkAll(SampleContent(), ContentRoot());
-    StartApp({.firstScene = def.firstScene});
+    : Headless({.scenes = SceneList(),
+                .screen = def.screen,
+                .seed = def.seed,
+                .persistent = def.persistent,
+                .keyStore = def.keyStore,
+                .web = {.caFile = def.server ? def.server->CaFile() : Path()}}) {
+    if (!def.server && !fs::exists(ContentRoot())) LinkAll(SampleContent(), ContentRoot());
+    StartApp({.firstScene = def.firstScene, .services = ServicesOf(def.server)});
     if (def.firstScene.empty()) {
         Show(BuildLessonScreen, kLessonScreen);
     } else {

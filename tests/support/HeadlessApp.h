@@ -9,6 +9,8 @@
 
 namespace pemby {
 
+class LocalServer;
+
 /// One line of a word list. A picture or a sound is one of the sample book's, by its file name without extension.
 struct Entry {
     std::string type;
@@ -21,6 +23,10 @@ struct HeadlessAppDef {
     std::string firstScene;  ///< The bare lesson screen unless given.
     Vec2 screen{1280, 720};
     std::uint64_t seed = 1;
+    /// The content server to trust and talk to. With one the app begins without lessons, and installs them from it.
+    const LocalServer* server = nullptr;
+    Path persistent;  ///< This and the next as in `HeadlessDef`, to play a restart.
+    std::shared_ptr<MemoryKeyStore> keyStore = std::make_shared<MemoryKeyStore>();
 };
 
 class HeadlessApp : public Headless {
