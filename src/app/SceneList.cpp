@@ -2,6 +2,7 @@
 
 #include "kit/SceneNames.h"
 #include "kit/launch/LaunchScenes.h"
+#include "kit/lobby/GameLobbyManager.h"
 
 namespace pemby {
 
@@ -36,9 +37,9 @@ struct ScreenEntry {
 
 constexpr std::array kScreens{
     // Launching games.
-    ScreenEntry{SceneNames::kLessonLobby, BuildLessonLobby},   ScreenEntry{SceneNames::kLoading, BuildLoading},
-    ScreenEntry{SceneNames::kMainLobby, BuildMainLobby, true}, ScreenEntry{SceneList::kLogo, BuildLogo, true},
-    ScreenEntry{"GameDBScene", BuildDatabaseStart, true},
+    ScreenEntry{SceneNames::kLessonLobby, BuildLessonLobby}, ScreenEntry{SceneNames::kLoading, BuildLoading},
+    ScreenEntry{SceneNames::kGameList, BuildGameList, true}, ScreenEntry{SceneNames::kMainLobby, BuildMainLobby, true},
+    ScreenEntry{SceneList::kLogo, BuildLogo, true},          ScreenEntry{"GameDBScene", BuildDatabaseStart, true},
 
     // The learner's screens.
 

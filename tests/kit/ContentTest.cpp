@@ -1,0 +1,134 @@
+// The play record, word lists and built-in lists as files.
+
+#include <gmock/gmock.h>
+
+#include "app/App.h"
+#include "kit/AudioManager.h"
+#include "kit/CSV.h"
+#include "kit/GameHistoryManager.h"
+#include "kit/Utils.h"
+#include "support/HeadlessApp.h"
+
+namespace pemby {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+
+const std::string kFreshRecord =
+    "\xEF\xBB\xBF"
+    R"({"Key":"0,,,","ContentsType":0,"GameId":"","UserId":"","ChildId":"","StartTime":"2026-03-02T09:30:00+09:00",)"
+    R"("EndTime":"2026-03-02T09:30:00+09:00","Score":0,"CorrectAnswers":0,"WrongAnswers":0,"SceneName":"",)"
+    R"("GameExecutionMode":"G","ResourceName":"","EnableSound":true,"Additional1":"","Additional2":"",)"
+    R"("Additional3":"","Additional4":"","Additional5":""})";
+
+/// What the record file holds after a start, and perhaps a candy, when it held `before`.
+std::string RecordAfter(const std::optional<std::string>& before, bool candy = false) {
+    const TempFolder data;
+    if (before) Files::Replace(data / "gamehistory.json", *before);
+    const Headless app({.persistent = data.path()});
+    StartApp({.firstScene = ""});
+    if (candy) GameHistoryManager::instance->AddCorrect();
+    return Files::Read(data / "gamehistory.json");
+}
+
+TEST(PlayRecordTest, AMissingOrDamagedFileBecomesAFreshOne) {
+    EXPECT_EQ(RecordAfter(std::nullopt), kFreshRecord);
+    for (const char* damaged : {"", "null", "[]", R"({"Score":)", R"({"Score":"many"})", R"({"EndTime":"noon"})"}) {
+        EXPECT_EQ(RecordAfter(damaged), kFreshRecord) << damaged;
+    }
+}
+
+TEST(PlayRecordTest, ACandyIsCountedAndTheRestIsKeptAsItWasGiven) {
+    const std::string after = RecordAfter(R"({"Key":"ignored", "ContentsType":3, "GameId":null, "UserId":"민준",
+        "StartTime":"2020-01-02T03:04:05.1200000-03:30", "CorrectAnswers":41, "Unknown":[1]})",
+                                          true);
+    EXPECT_THAT(after, HasSubstr(R"({"Key":"3,,민준,","ContentsType":3,"GameId":null,"UserId":"민준","ChildId":"",)"
+                                 R"("StartTime":"2020-01-02T03:04:05.12-03:30","EndTime":"2026-03-02T09:30:00+09:00",)"
+                                 R"("Score":0,"CorrectAnswers":42,)"));
+}
+
+TEST(PlayRecordTest, ASaveThatFailsKeepsTheOldFileAndTheNewCount) {
+    HeadlessApp app;
+    const Path file = GameHistoryManager::instance->jsonFilePathAll;
+    std::filesystem::create_directory(file.string() + ".part");
+    GameHistoryManager::instance->AddWrong();
+    EXPECT_EQ(Files::Read(file), kFreshRecord);
+    EXPECT_EQ(GameHistoryManager::gh.WrongAnswers, 1);
+    EXPECT_THAT(app.TakeErrors(), SizeIs(1));
+}
+
+class WordListTest : public testing::Test {
+protected:
+    WordListTest() {
+        GameHistoryManager::instance->resourcePath = "L9B1";
+        Files::Replace(book / "Images/cat.JPG", Files::Read(sample / "Images/cat.png"));
+        Files::Replace(book / "Audios/cat.wav", Files::Read(sample / "Audios/cat.wav"));
+    }
+
+    Words Load(std::string_view list) {
+        Files::Replace(book / "JSON/list.json", list);
+        return Utils::LoadFromJSON("list", "word");
+    }
+
+    HeadlessApp app;
+    Path sample = HeadlessApp::SampleContent() / "L1B1";
+    Path book = Folders::Persistent() / "Resources/L9B1";
+};
+
+TEST_F(WordListTest, EntriesOfOneTypeComeInOrderAndNeverWithoutASound) {
+    const Words words =
+        Load(R"([{"type":"word","name":"cat","image":"cat","audio":"cat"}, {"type":"Word"}, {"name":"x"},
+                                 {"type":"word"}, {"type":"word","name":"dog","audio":"dog"}])");
+    ASSERT_THAT(words, SizeIs(3));
+    EXPECT_EQ(words[0].image->name, "cat");
+    EXPECT_GT(words[0].audio->length, 0.2f);
+    EXPECT_FALSE(words[1].image);
+    EXPECT_EQ(words[1].audio->name, "No_Sound");
+    EXPECT_EQ(words[2].audio->name, "dog");
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+TEST_F(WordListTest, ADamagedListOrPictureIsTheCallersError) {
+    Files::Replace(book / "Images/torn.png", "not a picture");
+    for (const char* list :
+         {"", "{}", "[1]", R"([{"type":"word","image":"dog"}])", R"([{"type":"word","image":"torn"}])"}) {
+        EXPECT_THROW(Load(list), std::runtime_error) << list;
+    }
+    EXPECT_THROW(Utils::LoadFromJSON("missing", "word"), std::runtime_error);
+}
+
+TEST_F(WordListTest, NoNameLeadsOutOfTheBook) {
+    EXPECT_THROW(Load(R"([{"type":"word","image":"../../L1B1/Images/cat"}])"), std::runtime_error);
+    EXPECT_THROW(Utils::LoadFromJSON("../../L1B1/JSON/L1B1W1_Olympic_Pic_To_Pic_G", "word"), std::runtime_error);
+    EXPECT_FALSE(Load(R"([{"type":"word","audio":"../../L1B1/Audios/cat"}])").at(0).audio->data);
+    Files::Replace(Folders::Persistent() / "JSON/list.json", "[]");
+    GameHistoryManager::instance->resourcePath = "..";
+    EXPECT_THROW(Utils::LoadFromJSON("list", "word"), std::runtime_error);
+}
+
+TEST_F(WordListTest, TheDesktopBuildLeavesNoWavBehindAFailedConversion) {
+    GameHistoryManager::instance->isWindow = true;
+    Files::Replace(book / "Audios/torn.mp3", "not a sound");
+    EXPECT_THROW(Load(R"([{"type":"word","audio":"torn"}])"), std::runtime_error);
+    EXPECT_FALSE(Files::Exists(book / "Audios/torn.wav"));
+}
+
+TEST_F(WordListTest, ASoundByNameIsReadOnceFromTheTopOfTheContentRoot) {
+    for (int i = 0; i < 2; ++i) AudioManager::Instance->PlayEffAudio("p_a", 1);
+    EXPECT_THAT(app.Sounds(), SizeIs(2));
+    EXPECT_THAT(app.LogLines(), testing::Contains(HasSubstr("Resources/Audios/p_a.wav")).Times(1));
+}
+
+TEST(CsvTest, QuotesKeepCommasAndLinesWithoutAFirstFieldAreSkipped) {
+    const auto rows = CSV::Parse("Name,Image\r\n\"a,b\",c\\d,extra\n\r,skipped\rshort\n");
+    EXPECT_THAT(rows,
+                ElementsAre(ElementsAre(Pair("Image", "cd"), Pair("Name", "a,b")), ElementsAre(Pair("Name", "short"))));
+    EXPECT_THAT(CSV::Parse("Name,Image"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace pemby
