@@ -71,6 +71,7 @@ class Book:
     number: int
     theme: str
     title: str
+    place: str  # Where its movies are set: a drawing in art/movies/places.svg.
     teaches: tuple[str, ...]  # Letters, endings ("-at"), blends or sentence patterns.
     words: tuple[Word, ...]
     featured: tuple[str, ...]  # The games that its list starts with.
@@ -95,6 +96,7 @@ class Game:
     title: str
     subtitle: str  # Korean.
     words: dict[str, Word] = field(compare=False)  # Those that only this game knows.
+    icon: str = ""  # The picture below art/ that its thumbnails show.
 
     @property
     def title_scene(self) -> str:

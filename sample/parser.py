@@ -11,7 +11,7 @@ CURRICULUM = Path(__file__).parent / "curriculum"
 
 _ARTICLES = ("a", "an", "some", "the", "none")
 _WORD_OPTIONS = ("article", "plural", "say", "initial")
-_BOOK_FIELDS = ("theme", "title", "teaches", "words", "featured")
+_BOOK_FIELDS = ("theme", "title", "place", "teaches", "words", "featured")
 _BOOK_SECTIONS = ("sentences", "song", "chant", "story")
 _GAME_FIELDS = ("title", "subtitle")
 
@@ -133,6 +133,7 @@ def _read_book(path: Path, words: dict[str, Word]) -> Book:
         number=int(path.stem.removeprefix("book")),
         theme=fields["theme"][1],
         title=fields["title"][1],
+        place=fields["place"][1],
         teaches=tuple(_tokens(*fields["teaches"])),
         words=_look_up_all(words, *fields["words"]),
         featured=tuple(_tokens(*fields["featured"])),
@@ -146,7 +147,7 @@ def _read_game(path: Path, books: dict[str, Book]) -> tuple[Game, list[Lesson]]:
     lesson_lines = []
     for place, text in _lines(path):
         key, _, value = text.partition(":")
-        if key in _GAME_FIELDS:
+        if key in (*_GAME_FIELDS, "icon"):
             fields[key] = value.strip()
         elif key == "word":
             # The suffix keeps two games' pictures of one word apart in a book's folder.
@@ -154,7 +155,7 @@ def _read_game(path: Path, books: dict[str, Book]) -> tuple[Game, list[Lesson]]:
         else:
             lesson_lines.append((place, text))
     _require_fields(path, fields, _GAME_FIELDS)
-    game = Game(path.stem, fields["title"], fields["subtitle"], words)
+    game = Game(path.stem, fields["title"], fields["subtitle"], words, fields.get("icon", ""))
     lessons: dict[str, Lesson] = {}
     for place, text in lesson_lines:
         lesson = _read_lesson(game, books, place, text)

@@ -1,6 +1,7 @@
 """Turns sound descriptions into cached WAV files."""
 
 import functools
+import json
 import math
 import tempfile
 from array import array
@@ -10,7 +11,7 @@ from pathlib import Path
 
 from sample import clips, voice
 from sample.media import Sound, Speech, replacement
-from tools.assets.cache import cached, digest, entry_path
+from tools.assets.cache import cached, digest, entry_path, write_if_changed
 
 _KIND = "sample-sounds"
 _VERSION = digest(Path(__file__), Path(clips.__file__), Path(voice.__file__))
@@ -45,6 +46,9 @@ def _record(batch: list[Sound]) -> None:
     speeches = [sound for sound in batch if isinstance(sound, Speech) and not _own_file(sound)]
     with tempfile.TemporaryDirectory() as scratch:
         spoken = dict(zip(speeches, voice.speak(speeches, Path(scratch))))
+        for index, speech in enumerate(speeches):
+            spans = json.dumps(voice.word_spans(Path(scratch), index))
+            write_if_changed(entry_path(_KIND, sound_key(speech), ".json"), spans)
     for sound in batch:
         cached(_KIND, sound_key(sound), ".wav", functools.partial(clips.write, samples=_samples(sound, spoken)))
 
@@ -56,3 +60,9 @@ def sound_files(sounds: Iterable[Sound], jobs: int) -> dict[Sound, Path]:
     with ThreadPoolExecutor(jobs) as pool:
         list(pool.map(_record, [missing[worker::workers] for worker in range(workers)]))
     return files
+
+
+def word_spans(sound: Sound) -> list[tuple[float, float]]:
+    """When the words of a sound that has been made start and end; nothing is known of someone's own recording."""
+    spans = entry_path(_KIND, sound_key(sound), ".json")
+    return [(start, end) for start, end in json.loads(spans.read_text())] if spans.exists() else []

@@ -29,7 +29,8 @@ def _commands(speech: Speech, stem: Path) -> str:
     return (
         f"{entries}(set! hts_engine_params (append usual_params '((\"-r\" {speech.rate}))))\n"
         f'(let ((said (SynthText "{text}")))'
-        f'(utt.save.segs said "{stem}.segs")(utt.save.wave said "{stem}.wav" \'riff))\n'
+        f'(utt.save.words said "{stem}.words")(utt.save.segs said "{stem}.segs")'
+        f'(utt.save.wave said "{stem}.wav" \'riff))\n'
     )
 
 
@@ -50,6 +51,15 @@ def _cut(speech: Speech, stem: Path) -> array:
     first, last = speech.phones
     span = [str(spans[first][0]), f"={spans[last][1] + speech.overhang}"]
     return clips.decode(sound, "trim", *span, "fade", "h", "0", "-0", "0.03")
+
+
+def word_spans(scratch: Path, index: int) -> list[tuple[float, float]]:
+    """After `speak`: when each word of the batch's speech `index` starts and ends, in seconds from its first sound."""
+    rows = [line.split() for line in (scratch / f"{index}.words").read_text().splitlines()[1:]]
+    ends = [float(row[0]) for row in rows if not row[2].startswith("'")]  # The voice counts 's as a word.
+    phone_starts = [start for start, _ in _phone_spans(scratch / f"{index}.segs")]
+    starts = [next((start for start in phone_starts if start > end - 0.001), end) for end in [0.0, *ends]]
+    return [(start - starts[0], end - starts[0]) for start, end in zip(starts, ends)]
 
 
 def speak(batch: Sequence[Speech], scratch: Path) -> list[array]:

@@ -110,6 +110,10 @@ class Sources:
             f'<defs>{"".join(definitions)}</defs>{body}</svg>'
         )
 
+    def link(self, reference: str) -> str:
+        """The `href` by which the body of a document reaches an `art:` or `noto:` reference."""
+        return "#" + self._target("", reference)
+
     def _normalise(self, name: str, element: ET.Element) -> None:
         element.tag = element.tag.rpartition("}")[2]
         element.attrib = {key.rpartition("}")[2]: value for key, value in element.items()}

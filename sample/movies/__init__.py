@@ -1,0 +1,1 @@
+"""The sample's movies, covers and thumbnails."""
