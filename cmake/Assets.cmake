@@ -15,13 +15,14 @@ add_custom_target(art
     USES_TERMINAL)
 
 add_custom_target(lessons
-    COMMAND "${PYTHON}" -m sample --out "${PEMBY_DATA_ROOT}"
+    COMMAND "${PYTHON}" -m sample --out "${PEMBY_DATA_ROOT}" --no-movies
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     USES_TERMINAL)
 add_dependencies(lessons art)
 
-# The whole sample: the lessons, and the level packs and catalogue that the local server makes of them.
+# The whole sample: the lessons, the movies, and the level packs and catalogue that the local server makes of them.
 add_custom_target(sample
+    COMMAND "${PYTHON}" -m sample --out "${PEMBY_DATA_ROOT}"
     COMMAND "${PYTHON}" -m sample.publish --out "${PEMBY_DATA_ROOT}"
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     USES_TERMINAL)

@@ -17,7 +17,7 @@ def _options() -> argparse.Namespace:
     parser = argparse.ArgumentParser(prog="python3 -m sample", description="Builds the sample lessons.")
     parser.add_argument("--out", type=Path, default=Path("build"), help="the build folder")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1, help="how many tools run at once")
-    parser.add_argument("--only", metavar="GLOB", help="build only the scenes that match: no movies, and remove nothing")
+    parser.add_argument("--only", metavar="GLOB", help="build only the scenes that match, and remove nothing")
     parser.add_argument("--no-movies", action="store_true", help="leave the movies, covers and thumbnails as they are")
     return parser.parse_args()
 

@@ -78,7 +78,8 @@ def _game_still(sheet: Sheet) -> Still:
 def _batches(book: Book, movies: dict[str, Script], sheets: Sequence[Sheet]) -> Iterator[Batch]:
     mentions = Counter(_pictures(scripts.story(book)))
     cast = tuple(picture for picture, _ in mentions.most_common(3))
-    taught = f"{book.teaches[0]} – {book.teaches[-1]}" if book.is_vacation else "  ".join(book.teaches)
+    separator = " · " if " " in book.teaches[0] else "  "
+    taught = f"{book.teaches[0]} – {book.teaches[-1]}" if book.is_vacation else separator.join(book.teaches)
     yield {names.cover(book): Still("cover", book.place, cast, title=book.title, number=book.number, letters=taught)}
     batch = {names.lesson_picture(book): Still("lesson", book.place, cast)}
     for kind in names.MOVIE_KINDS:

@@ -123,7 +123,8 @@ class Canvas:
         across, down = (side / 2 - radius for side in size)
         self._call("new_sub_path")
         for quarter, (dx, dy) in enumerate(((1, 1), (-1, 1), (-1, -1), (1, -1))):
-            self._call("arc", x + dx * across, y + dy * down, radius, quarter * math.pi / 2, (quarter + 1) * math.pi / 2)
+            start = quarter * math.pi / 2
+            self._call("arc", x + dx * across, y + dy * down, radius, start, start + math.pi / 2)
         self._call("set_source_rgba", *_channels(colour), alpha)
         self._call("fill")
 

@@ -47,9 +47,10 @@ def shoot(script: Script, target: Path) -> None:
     mix = (
         f"[2]aresample={clips.RATE},volume={_BAND_DECIBELS[script.style]}dB,apad[band];"
         "[1][band]amix=duration=first:normalize=0,alimiter=limit=0.8:level=0,"
-        f"afade=out:st={times.length - _FADE_OUT}:d={_FADE_OUT}"
+        f"afade=out:st={times.length - _FADE_OUT}:d={_FADE_OUT}[mix]"
     )
     inputs = ["-r", str(rate), *raw_frames(FRAME), "-i", voice, "-i", band_of(script), "-filter_complex", mix]
+    inputs += ["-map", "0:v", "-map", "[mix]"]
     output = [*_VIDEO.split(), "-g", str(_KEY_FRAME_GAP * rate), *_AUDIO.split(), "-movflags", "+faststart", target]
     painter = Painter(script, times, 1 / rate)
     pipes = {"stdin": subprocess.PIPE, "stderr": subprocess.PIPE, "pipesize": _PIPE_BYTES}

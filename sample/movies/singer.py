@@ -20,7 +20,8 @@ _LONGEST_STRETCH = 4.0
 _FADE = 0.015  # Seconds.
 _LOUDNESS = 4300  # The root mean square of a note.
 _LOUDEST = 27000
-_RESPELLINGS = {"a": "uh", "A": "aye", "brr": "burr", "aglow": "a glow"}
+# Words that the voice gets wrong when they stand alone.
+_RESPELLINGS = {"a": "uh", "A": "eigh", "to": "too", "read": "reed", "brr": "burr", "yoyo": "yo yo", "aglow": "uh glow"}
 
 
 class _Syllable(NamedTuple):
