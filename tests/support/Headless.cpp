@@ -31,6 +31,7 @@ Headless::Headless(const HeadlessDef& def) : catalog_(def.scenes) {
         .keyStore = def.keyStore,
         .web = def.web,
         .screen = def.screen,
+        .movies = def.movies,
         .seed = def.seed,
         .calendar = [] { return kToday; },
         .device = &device,

@@ -47,6 +47,7 @@ struct Heard {
 struct HeadlessDef {
     SceneCatalog scenes;
     Vec2 screen{1280, 720};
+    MovieDecoding movies = MovieDecoding::OnRequest;
     std::uint64_t seed = 1;
     Path persistent;    ///< A temporary folder unless given.
     Path installation;  ///< The build's data unless given.

@@ -1,6 +1,7 @@
 // The headless app's pictures of the screen. No graphics library is started before the first one is asked for.
 #include "platform/draw/Camera.h"
 #include "platform/draw/Display.h"
+#include "platform/media/VideoPlayer.h"
 #include "support/Headless.h"
 
 namespace pemby {
@@ -10,6 +11,7 @@ Bitmap Headless::Capture() {
         display_.reset();
         display_ = std::make_shared<Display>(WindowDef{.size = Screen::Size()}, Display::Kind::Offscreen);
     }
+    for (VideoPlayer* player : Scenes::FindAll<VideoPlayer>()) player->DecodeCurrentFrame();
     return display_->Capture();
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/core/Event.h"
-#include "platform/core/Service.h"
 #include "platform/draw/Sprite.h"
 #include "platform/media/Audio.h"
 #include "platform/media/movie/MovieInfo.h"
@@ -120,19 +119,6 @@ private:
     bool announceSeek_ = false;  ///< False for the jump back of a loop.
     bool buffering_ = false;
     BufferedSpan buffered_;
-};
-
-enum class MovieDecoding {
-    Continuous,
-    /// For runs that nobody watches: movies are opened and keep their time, but no frame is decoded unasked.
-    OnRequest
-};
-
-class MovieSettings : public Service<MovieSettings> {
-public:
-    explicit MovieSettings(MovieDecoding chosen) : decoding(chosen) {}
-
-    const MovieDecoding decoding;
 };
 
 }  // namespace pemby

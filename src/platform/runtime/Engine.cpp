@@ -26,6 +26,7 @@ struct Engine::Services {
           device(def.device),
           preferences(def.persistent),
           mixer(def.onSound),
+          movies(def.movies),
           time(def.calendar),
           random(def.seed),
           screen(def.screen),
@@ -37,6 +38,7 @@ struct Engine::Services {
     DeviceSlot device;
     Preferences preferences;
     Mixer mixer;
+    MovieSettings movies;
     Time time;
     Random random;
     Screen screen;

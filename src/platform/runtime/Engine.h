@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/net/WebClient.h"
+#include "platform/media/MovieSettings.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyStore.h"
@@ -24,6 +25,7 @@ struct EngineDef {
     std::shared_ptr<KeyStore> keyStore;  ///< The system's unless given.
     WebSettings web;
     Vec2 screen{1280, 720};
+    MovieDecoding movies = MovieDecoding::Continuous;
     std::uint64_t seed = 1;
     std::function<DateTime()> calendar = DateTime::FromSystemClock;
     Device* device = nullptr;                   ///< Outlives the engine.
