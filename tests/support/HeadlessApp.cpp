@@ -52,6 +52,7 @@ void BuildLessonScreen(Scene& scene) {
 HeadlessApp::HeadlessApp(const HeadlessAppDef& def)
     : Headless({.scenes = SceneList(),
                 .screen = def.screen,
+                .movies = def.movies,
                 .seed = def.seed,
                 .persistent = def.persistent,
                 .keyStore = def.keyStore,

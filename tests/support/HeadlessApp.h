@@ -22,6 +22,7 @@ struct Entry {
 struct HeadlessAppDef {
     std::string firstScene;  ///< The bare lesson screen unless given.
     Vec2 screen{1280, 720};
+    MovieDecoding movies = MovieDecoding::OnRequest;
     std::uint64_t seed = 1;
     /// The content server to trust and talk to. With one the app begins without lessons, and installs them from it.
     const LocalServer* server = nullptr;
