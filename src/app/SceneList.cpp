@@ -3,6 +3,8 @@
 #include "kit/SceneNames.h"
 #include "kit/launch/LaunchScenes.h"
 #include "kit/lobby/GameLobbyManager.h"
+#include "shell/screens/common/ScreenNames.h"
+#include "shell/screens/video/VideoScenes.h"
 
 namespace pemby {
 
@@ -39,9 +41,11 @@ constexpr std::array kScreens{
     // Launching games.
     ScreenEntry{SceneNames::kLessonLobby, BuildLessonLobby}, ScreenEntry{SceneNames::kLoading, BuildLoading},
     ScreenEntry{SceneNames::kGameList, BuildGameList, true}, ScreenEntry{SceneNames::kMainLobby, BuildMainLobby, true},
-    ScreenEntry{SceneList::kLogo, BuildLogo, true},          ScreenEntry{"GameDBScene", BuildDatabaseStart, true},
+    ScreenEntry{SceneList::kLogo, BuildLogo, true}, ScreenEntry{"GameDBScene", BuildDatabaseStart, true},
 
     // The learner's screens.
+    ScreenEntry{SceneNames::kVideo, BuildVideoSceneKivo}, ScreenEntry{"VideoScene", BuildVideoScene},
+    ScreenEntry{"VideoTestScene", BuildVideoTestScene},
 
     // Accounts and the parents' area.
 

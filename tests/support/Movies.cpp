@@ -15,7 +15,7 @@ constexpr int kShadeStep = 3;
 std::string TestMovie(const TestMovieDef& def) {
     const std::string pictures =
         fmt::format("color=size={}:rate={},geq=lum='if(lt(Y,32),16+N*{},random(1)*255)':cb=128:cr=128",
-                    def.bulky ? "256x144" : "50x32", kTestMovieRate, kShadeStep);
+                    def.bulky ? "256x96" : "50x32", kTestMovieRate, kShadeStep);
     return EncodeMovie(fmt::format("-f lavfi -i \"{}\" {} -t {} -preset veryfast -qp 6 -g {} -sc_threshold 0", pictures,
                                    def.sound ? "-f lavfi -i sine=sample_rate=22050" : "", def.seconds,
                                    2 * kTestMovieRate));
@@ -29,9 +29,9 @@ int FrameNumberOf(const Sprite& picture) {
 std::string EncodeMovie(const std::string& arguments) {
     const TempFolder folder;
     const Path file = folder / "movie.mp4";
-    const std::string command = fmt::format(
-        "ffmpeg -nostdin -v error {} -c:v libx264 -pix_fmt yuv420p -c:a aac -movflags +faststart '{}'", arguments,
-        file.string());
+    const std::string command =
+        fmt::format("ffmpeg -nostdin -v error {} -c:v libx264 -pix_fmt yuv420p -c:a aac -movflags +faststart '{}'",
+                    arguments, file.string());
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
     return Files::Read(file);
 }

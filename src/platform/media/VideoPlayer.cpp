@@ -119,7 +119,7 @@ std::optional<VideoEvent> VideoPlayer::FollowSeek() {
     // A seek runs to its end before the next begins, or a finger on the move would never be shown a picture.
     if (seeking_) {
         if (!playback_->Arrived()) return std::nullopt;
-        Show(*picture_, playback_->TakePicture(seekWanted_ ? 0 : time_));
+        Show(*picture_, playback_->TakePicture(0));
     }
     seeking_ = std::exchange(seekWanted_, false);
     if (seeking_) playback_->Seek(time_);

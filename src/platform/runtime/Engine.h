@@ -6,8 +6,8 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
-#include "platform/net/WebClient.h"
 #include "platform/media/MovieSettings.h"
+#include "platform/net/WebClient.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyStore.h"

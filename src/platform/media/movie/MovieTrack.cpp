@@ -91,7 +91,9 @@ struct MovieTrack::State {
         AVFormatContext* opened = Allocated(avformat_alloc_context());
         opened->pb = reader.input();
         opened->protocol_whitelist = av_strdup("none");
-        opened->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); };
+        opened->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+            return AVERROR(EPERM);
+        };
         const int result = avformat_open_input(&opened, "", av_find_input_format("mp4"), nullptr);
         format.reset(opened);
         reader.Check(result);
@@ -198,7 +200,8 @@ const AVFrame* MovieTrack::Next(const std::stop_token& stop) {
 }
 
 double MovieTrack::TimeOf(const AVFrame& frame) const {
-    return frame.best_effort_timestamp == AV_NOPTS_VALUE ? state_->reached : state_->Seconds(frame.best_effort_timestamp);
+    return frame.best_effort_timestamp == AV_NOPTS_VALUE ? state_->reached
+                                                         : state_->Seconds(frame.best_effort_timestamp);
 }
 
 }  // namespace pemby

@@ -37,7 +37,7 @@ private:
     const std::unique_ptr<MovieBytes> bytes_;
     DecodeAhead<PictureDecoder> pictures_;
     std::optional<MovieSound> sound_;  ///< Of a continuous one.
-    std::optional<double> shownAt_;  ///< The time of the latest picture taken since the latest seek.
+    std::optional<double> shownAt_;    ///< The time of the latest picture taken since the latest seek.
     bool waitedForOpening_ = false;
 };
 

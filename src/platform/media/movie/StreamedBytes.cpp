@@ -107,7 +107,8 @@ std::string StreamedBytes::Keep(Index block, const WebResponse& answer) {
         return "the server sent a part of another length";
     }
     size_ = answer.totalSize;
-    for (size_t at = 0; at < answer.body.size(); at += kBlockSize) blocks_[block++] = answer.body.substr(at, kBlockSize);
+    for (size_t at = 0; at < answer.body.size(); at += kBlockSize)
+        blocks_[block++] = answer.body.substr(at, kBlockSize);
     if (blocks_.size() > kBlocksKept) DropFarthest();
     return {};
 }

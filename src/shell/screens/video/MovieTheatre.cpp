@@ -22,7 +22,8 @@ void MovieTheatre::OnAttach() {
     AddLobby();
     screen = AddImage(canvas, "", {.frame = Frame::Stretched(), .preserveAspect = true, .raycastTarget = true});
     screen->Object().name = "Movie";
-    OnPointer(screen->Object(), EventTriggerType::PointerClick, manager_->Bind(&VideoPlayManagerBase::ShowControlPanel));
+    OnPointer(screen->Object(), EventTriggerType::PointerClick,
+              manager_->Bind(&VideoPlayManagerBase::ShowControlPanel));
 
     spinner_ = AddImage(canvas, "screens/video/signs/reel", {.at = kScreenCentre, .frame = {{150, 150}}}).Object();
     Spin(*spinner_, kSpinnerSpeed);

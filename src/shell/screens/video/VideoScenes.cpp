@@ -42,7 +42,8 @@ GameObject& AddListEntry(GameObject& list) {
 
 /// Down the right side, above the bar. Where it has no entry, a tap is a tap on the movie.
 GameObject& AddList(VideoPlayManagerBase& manager) {
-    const Frame side{{kEntrySize.x, -kBarHeight - 2 * kMargin}, Anchor::kBottomRight, Anchor::kTopRight, Anchor::kTopRight};
+    const Frame side{
+        {kEntrySize.x, -kBarHeight - 2 * kMargin}, Anchor::kBottomRight, Anchor::kTopRight, Anchor::kTopRight};
     ScrollView& view = AddScrollView(*manager.RemoconView, "List", {.at = {-kMargin, -kMargin / 2}, .frame = side});
     OnPointer(view.Object(), EventTriggerType::PointerClick, manager.Bind(&VideoPlayManagerBase::ShowControlPanel));
     auto& column = view.content->Add<ColumnLayout>();
@@ -144,7 +145,8 @@ void BuildVideoSceneKivo(Scene& scene) {
     OnPointer(seek.Object(), EventTriggerType::PointerUp, manager.Bind(&Kivo::OnVideoSliderUp));
     const Frame nothingYet{{}, Anchor::kBottomLeft, Anchor::kTopLeft};
     manager._bufferedSliderRect =
-        AddRounded(*seek.track, "Buffered", kTrackThickness / 2, {.frame = nothingYet, .color = kBufferedColor}).Object();
+        AddRounded(*seek.track, "Buffered", kTrackThickness / 2, {.frame = nothingYet, .color = kBufferedColor})
+            .Object();
     manager._bufferedSliderRect->SetSiblingIndex(0);
 
     manager._audioVolumeSlider = AddVolumeSlider(bar);
