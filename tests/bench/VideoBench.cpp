@@ -1,6 +1,7 @@
 // A 720p movie on the video screen, drawn in real time: dropped frames, sound against picture, and seeks.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <fstream>

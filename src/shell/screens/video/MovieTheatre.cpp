@@ -55,9 +55,8 @@ void MovieTheatre::LateUpdate() {
     if (trouble) screen->sprite = nullptr;
 
     const Vec2 room = Object().Size();
-    const bool covered = screen->sprite && screen->sprite->FittedInto({{}, room}).Size().x > room.x - 1 &&
-                         screen->sprite->FittedInto({{}, room}).Size().y > room.y - 1;
-    backdrop_->SetActive(!covered);
+    const Vec2 shown = screen->sprite ? screen->sprite->FittedInto({{}, room}).Size() : Vec2{};
+    backdrop_->SetActive(shown.x < room.x - 1 || shown.y < room.y - 1);
     lobby_->SetActive(!screen->sprite);
     spinner_->SetActive(waited_ > kNoticedWait);
     resume_->SetActive(manager_->isPause && !trouble && !manager_->RemoconView->ActiveSelf());

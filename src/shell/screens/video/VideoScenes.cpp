@@ -22,7 +22,7 @@ constexpr float kVolumeWidth = 270;
 constexpr float kTrackThickness = 22;
 constexpr Vec2 kEntrySize{350, kFinger};
 
-constexpr Color kBarColor = Color::Hex(0x3b2f5c).WithAlpha(0.88f);
+constexpr Color kBarColor = Palette::kInk;
 constexpr Color kTrackColor = Color::Hex(0x6f62a3);
 constexpr Color kBufferedColor = Color::Hex(0xc3b9f7);
 
@@ -54,9 +54,10 @@ GameObject& AddList(VideoPlayManagerBase& manager) {
 
 GameObject& AddYourTurn(GameObject& canvas, Function onClick) {
     constexpr Vec2 kSize{330, kFinger};
-    GameObject& button =
-        AddButton(canvas, "YourTurn", "", {.at = {0, -72}, .frame = Frame::At(Anchor::kTop, kSize), .onClick = onClick})
-            .Object();
+    constexpr Vec2 kBesideBack{340, -74};
+    GameObject& button = AddButton(canvas, "YourTurn", "",
+                                   {.at = kBesideBack, .frame = Frame::At(Anchor::kTopLeft, kSize), .onClick = onClick})
+                             .Object();
     GameObject& card = AddPanel(button, "Card", {.size = kSize, .rim = Palette::kLeaf});
     AddImage(card, "screens/video/signs/game", {.at = {-104, 0}, .frame = {{88, 88}}});
     AddText(card, "Your turn!", {.at = {44, 0}, .style = {.fontSize = 38}});
