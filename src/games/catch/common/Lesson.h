@@ -1,0 +1,28 @@
+// What the catch games do alike with their word lists, their candies and their end.
+#pragma once
+
+#include "kit/Word.h"
+
+namespace pemby::Catch {
+
+/// A `maxRound` that asks for one candy a word.
+constexpr int kCandyPerWord = -1;
+
+/// The entries of one type in the word list that the game was launched with; none without such a list.
+Words LoadWords(std::string_view type);
+/// The words three times over, in order.
+Words StudyList(const Words& words);
+/// An empty word, which shows and says nothing, when `index` is outside the list.
+const Word& WordAt(const Words& words, int index);
+
+/// Plays a word's sound. `then` becomes the app's one pending call, also for a word without a sound.
+void Say(const Word& word, Function then = {});
+/// Plays the last entry of that name, and tells whether there is one.
+bool SayNamed(const Words& words, std::string_view name);
+
+/// Lays out the row of candies.
+void SetCandies(int maxRound, const Words& words);
+/// Shows the celebration through the app's one pending call.
+void CelebrateAfter(float seconds);
+
+}  // namespace pemby::Catch
