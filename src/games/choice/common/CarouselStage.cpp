@@ -83,12 +83,12 @@ GameObject& AddCardFace(GameObject& card, float designHeight) {
 ScrollView& AddStripView(GameObject& canvas, const StripDef& def) {
     const float right = def.right + kArrowRoom;
     const float inwards = def.edge == Anchor::kTop ? -1 : 1;
-    ScrollView& view = AddScrollView(
-        canvas, "Word List",
-        {.at = {(def.left - right) / 2, inwards * kStripMargin},
-         .frame = {{-def.left - right, kStripHeight}, {0, def.edge.y}, {1, def.edge.y}, def.edge},
-         .horizontal = true,
-         .vertical = false});
+    ScrollView& view =
+        AddScrollView(canvas, "Word List",
+                      {.at = {(def.left - right) / 2, inwards * kStripMargin},
+                       .frame = {{-def.left - right, kStripHeight}, {0, def.edge.y}, {1, def.edge.y}, def.edge},
+                       .horizontal = true,
+                       .vertical = false});
     view.Object().Add<SortingGroup>(kStripOrder);
     auto& background = view.Object().Add<Image>();
     background.sprite = Sprites::Get("kit/ui/panel");
@@ -113,7 +113,7 @@ void DressStrip(Strip& strip, const StripDef& def, Function onArrow) {
     panel.frame = Frame::Stretched(-kStripMargin / 2);
     panel.SetActive(false);
 
-    Button& arrow = AddControl(*view.Parent(), "menu_open", {1, def.edge.y}, std::move(onArrow));
+    Button& arrow = AddControl(*view.Parent(), "cards", {1, def.edge.y}, std::move(onArrow));
     arrow.Object().localPosition.x -= def.right;
     arrow.Object().Add<SortingGroup>(kStripOrder);
     arrow.pressSound.clear();
@@ -137,7 +137,8 @@ void AddGestureHint(GameObject& parent, Gesture gesture, Vec2 at) {
     constexpr std::array kStates{"swipe", "tap", "double_tap"};
     GameObject& hint = parent.AddChild("Hint", at);
     hint.Add<FingerGuideController>();
-    AddRig(hint, "choice/common/gesture", {.scale = kCanvasUnit, .order = kHintOrder}).Play(kStates.at(size_t(gesture)));
+    AddRig(hint, "choice/common/gesture", {.scale = kCanvasUnit, .order = kHintOrder})
+        .Play(kStates.at(size_t(gesture)));
 }
 
 }  // namespace pemby::Choice
