@@ -2,10 +2,10 @@
 
 #include "kit/GameHistoryManager.h"
 #include "kit/Instance.h"
-#include "kit/SceneNames.h"
 #include "kit/launch/GameLobbyClass.h"
 #include "shell/services/EduDataController.h"
 #include "shell/services/Services.h"
+#include "shell/services/bundles/LoadedBundles.h"
 
 namespace pemby {
 namespace {
@@ -18,14 +18,8 @@ GameObject& AddAppWideObjects(GameObject& root, bool testRun) {
     run.isEdu = false;
 
     LessonHost::current = root.AddChild("EduDataController").Add<EduDataController>();
+    AssetSource::current = root.AddChild("LoadedBundles").Add<LoadedBundles>();
     return root;
-}
-
-/// As if the game had been picked from the standalone list.
-void PrepareGame(const std::string& scene) {
-    GameHistoryManager::instance->resourcePath = ResourceFolderOf(scene).value_or("");
-    Instance::instance->jsonFileName = scene;
-    Instance::instance->prevSceneName = SceneNames::kGameList;
 }
 
 }  // namespace
@@ -35,11 +29,12 @@ void StartApp(const AppDef& def) {
     const bool testRun = !def.firstScene.empty() && scenes.IsTestRun(def.firstScene);
     Scenes::Persistent().Root().Instantiate(
         [&](GameObject& root) -> GameObject& { return AddAppWideObjects(root, testRun); });
+    DeveloperSettings::current = def.developer;
     StartServices(def.services);
 
     // Before the first scene, whose components may need it as they are created. The logo scene brings its own.
     if (def.firstScene != SceneList::kLogo) CreateInstance::RunMethod();
-    if (scenes.SceneFile(def.firstScene)) PrepareGame(def.firstScene);
+    if (scenes.SceneFile(def.firstScene)) PrepareTestRun(def.firstScene);
     if (!def.firstScene.empty()) Scenes::Load(def.firstScene);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/SceneList.h"
+#include "kit/DeveloperSettings.h"
 #include "shell/services/ServiceSettings.h"
 
 namespace pemby {
@@ -11,6 +12,7 @@ namespace pemby {
 struct AppDef {
     std::string firstScene = SceneList::kFirst;  ///< Empty loads none.
     ServiceSettings services = ServiceSettings::Defaults();
+    DeveloperSettings developer;
 };
 
 /// Creates the app-wide objects, connects the layers and asks for the first scene.

@@ -1,10 +1,15 @@
 #include "app/SceneList.h"
 
+#include "accounts/developer/LocalSearchPath.h"
+#include "accounts/developer/TestLaunchers.h"
 #include "kit/SceneNames.h"
+#include "kit/launch/GameLobbyClass.h"
 #include "kit/launch/LaunchScenes.h"
 #include "kit/lobby/GameLobbyManager.h"
+#include "shell/screens/bundles/DownloadAssetBundleScene.h"
 #include "shell/screens/common/ScreenNames.h"
 #include "shell/screens/video/VideoScenes.h"
+#include "shell/services/bundles/AssetBundleManager.h"
 
 namespace pemby {
 
@@ -39,23 +44,29 @@ struct ScreenEntry {
 
 constexpr std::array kScreens{
     // Launching games.
-    ScreenEntry{SceneNames::kLessonLobby, BuildLessonLobby}, ScreenEntry{SceneNames::kLoading, BuildLoading},
-    ScreenEntry{SceneNames::kGameList, BuildGameList, true}, ScreenEntry{SceneNames::kMainLobby, BuildMainLobby, true},
-    ScreenEntry{SceneList::kLogo, BuildLogo, true}, ScreenEntry{"GameDBScene", BuildDatabaseStart, true},
+    ScreenEntry{SceneNames::kLessonLobby, BuildLessonLobby},
+    ScreenEntry{SceneNames::kLoading, BuildLoading},
+    ScreenEntry{SceneNames::kGameList, BuildGameList, true},
+    ScreenEntry{SceneNames::kMainLobby, BuildMainLobby, true},
+    ScreenEntry{SceneList::kLogo, BuildLogo, true},
+    ScreenEntry{"GameDBScene", BuildDatabaseStart, true},
 
     // The learner's screens.
-    ScreenEntry{SceneNames::kVideo, BuildVideoSceneKivo}, ScreenEntry{"VideoScene", BuildVideoScene},
+    ScreenEntry{SceneNames::kVideo, BuildVideoSceneKivo},
+    ScreenEntry{"VideoScene", BuildVideoScene},
     ScreenEntry{"VideoTestScene", BuildVideoTestScene},
 
     // Accounts and the parents' area.
 
     // Side screens and developer tools.
+    ScreenEntry{"TestScene", BuildTestLauncher},
+    ScreenEntry{"ContentCheckScene", BuildContentChecker},
+    ScreenEntry{"DownloadAssetBundleScene", BuildBundleDownload, true},
 };
 
-void BuildGame(Scene& scene, const Path& sceneFile) {
-    const Settings settings = Settings::Read(sceneFile);
+void BuildGame(Scene& scene, const Settings& settings) {
     const auto* game = std::ranges::find(kGames, settings.game, &GameEntry::name);
-    if (game == kGames.end()) throw std::runtime_error(sceneFile.string() + " names an unknown game");
+    if (game == kGames.end()) throw std::runtime_error(settings.name + ".scene names an unknown game");
     game->build(scene, settings);
 }
 
@@ -78,7 +89,13 @@ SceneBuilder SceneList::operator()(const std::string& name) const {
     if (const auto* game = std::ranges::find(kGames, name, &GameEntry::TitleScene); game != kGames.end()) {
         return [game, folder = FolderOf(game->name)](Scene& scene) { BuildGameTitle(scene, *game, folder); };
     }
-    if (const auto file = SceneFile(name)) return [file](Scene& scene) { BuildGame(scene, *file); };
+    if (const auto file = SceneFile(name)) return [file](Scene& scene) { BuildGame(scene, Settings::Read(*file)); };
+    if (const auto bundled = AssetBundleManager::FindSceneFile(name)) {
+        return [bundled](Scene& scene) {
+            PrepareTestRun(scene.Name());
+            BuildGame(scene, Settings::Parse(scene.Name(), *bundled));
+        };
+    }
     return nullptr;
 }
 

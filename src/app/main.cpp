@@ -36,6 +36,9 @@ void Describe(CommandLine& line, Options& options) {
     line.Add("--level", options.app.services.level, "The learning level to install");
     line.AddChoice("--network", options.network, {"wifi", "carrier", "none"},
                    "What the device reports; otherwise wifi while the server has a route");
+    line.Add("--dev-server", options.app.developer.server, "The test server of the developer's screens");
+    line.Add("--bundles", options.app.developer.bundles,
+             "What the bundle screen downloads from it: names with commas between");
     line.AddSize("--size", options.window.size, "The size of the window");
     line.Add("--fullscreen", options.window.fullscreen, "Fill the screen");
     line.Add("--seed", options.seed, "Deal every game the same way; 0 leaves it to chance");

@@ -47,7 +47,7 @@ ClipPtr SoundOf(const Row& row) {
 }
 
 Word WordOf(const Row& row) {
-    return {Cell(row, "Name"), PictureOf(row), SoundOf(row)};
+    return BuiltInWord(Cell(row, "Name"), Cell(row, "Image"), Cell(row, "Audio"));
 }
 
 template <class Value>
@@ -60,6 +60,10 @@ void Fill(std::map<std::string, Value>& dictionary, std::string_view csvFile, Va
 }
 
 }  // namespace
+
+Word BuiltInWord(std::string name, const std::string& image, const std::string& audio) {
+    return {std::move(name), BuiltIn(image, ".png", Sprites::Load), BuiltIn(audio, ".wav", Clips::Load)};
+}
 
 std::vector<Row> Read(std::string_view file) {
     return Parse(Files::ReadText(Files::JoinInside(Folders::Installation(), fmt::format("{}.csv", file))));

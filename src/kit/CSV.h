@@ -18,6 +18,9 @@ std::vector<Row> Parse(std::string_view text);
 /// Throws when the row lacks the column.
 const std::string& Cell(const Row& row, const std::string& column);
 
+/// A word whose picture and sound are built in, or else null.
+Word BuiltInWord(std::string name, const std::string& image, const std::string& audio);
+
 // The word list "CSV/" + `csvFile`, with the columns "Name", "Image" and "Audio". A picture or sound that is not built
 // in is null. The maps are keyed by name, and a repeated name throws.
 Words Load(std::string_view csvFile);

@@ -60,6 +60,12 @@ std::optional<std::string> ResourceFolderOf(std::string_view jsonFileName) {
     return std::string(jsonFileName.substr(0, week));
 }
 
+void PrepareTestRun(const std::string& scene) {
+    GameHistoryManager::instance->resourcePath = ResourceFolderOf(scene).value_or("");
+    Instance::instance->jsonFileName = scene;
+    Instance::instance->prevSceneName = SceneNames::kGameList;
+}
+
 void AbandonLaunch(std::string_view reason) {
     Log::Error("{}", reason);
     if (!GameHistoryManager::instance->isLesson) {

@@ -11,6 +11,9 @@ namespace pemby {
 /// The book folder that a word list lies in: "L2B7" for "L2B7W4_Quiz". Nothing for a name without a "W".
 std::optional<std::string> ResourceFolderOf(std::string_view jsonFileName);
 
+/// Sets the launch state as if that game scene had been picked from the standalone list.
+void PrepareTestRun(const std::string& scene);
+
 /// Logs why a launch cannot go on, unloads its scenes and gives back the lesson screen, or else the standalone list.
 void AbandonLaunch(std::string_view reason);
 

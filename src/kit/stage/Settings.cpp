@@ -4,18 +4,18 @@
 
 namespace pemby {
 
-Settings Settings::Read(const Path& sceneFile) {
+Settings Settings::Parse(const std::string& sceneName, std::string_view text) {
     try {
-        const Json file = Json::Parse(Files::ReadText(sceneFile));
+        const Json file = Json::Parse(text);
         Settings settings;
-        settings.name = sceneFile.stem();
+        settings.name = sceneName;
         settings.game = file["game"].AsText();
         settings.variant = file["variant"].AsText();
         settings.teacher = Named<bool>(file["mode"].AsText("G"), {{"G", false}, {"M", true}});
         settings.values_ = file["settings"];
         return settings;
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", sceneFile.string(), error.what()));
+        throw std::runtime_error(fmt::format("{}.scene: {}", sceneName, error.what()));
     }
 }
 

@@ -21,8 +21,9 @@ public:
     std::string variant;
     bool teacher = false;
 
-    /// Throws an error that names the file.
-    static Settings Read(const Path& sceneFile);
+    /// Both throw an error that names the scene.
+    static Settings Read(const Path& sceneFile) { return Parse(sceneFile.stem(), Files::ReadText(sceneFile)); }
+    static Settings Parse(const std::string& sceneName, std::string_view text);
 
     std::string Text(std::string_view key, std::string_view fallback = {}) const;
     std::vector<std::string> List(std::string_view key) const;

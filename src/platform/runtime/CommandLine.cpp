@@ -26,6 +26,11 @@ void CommandLine::Add(const std::string& name, int& value, const std::string& he
     parser_->add_option(name, value, help);
 }
 
+void CommandLine::Add(const std::string& name, std::vector<std::string>& list, const std::string& help) {
+    parser_->add_option_function<std::string>(
+        name, [&list](const std::string& text) { list = Split(text, ','); }, help);
+}
+
 void CommandLine::Add(const std::string& name, bool& flag, const std::string& help) {
     parser_->add_flag(name, flag, help);
 }

@@ -19,6 +19,7 @@ public:
     /// `name` is "--size", or a plain word for an argument that is given by its place.
     void Add(const std::string& name, std::string& value, const std::string& help);
     void Add(const std::string& name, int& value, const std::string& help);
+    void Add(const std::string& name, std::vector<std::string>& list, const std::string& help);
     void Add(const std::string& name, bool& flag, const std::string& help);
     void AddChoice(const std::string& name, std::string& value, const std::vector<std::string>& choices,
                    const std::string& help);

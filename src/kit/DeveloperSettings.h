@@ -1,0 +1,19 @@
+// What the developer's screens and loaders need to be told.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pemby {
+
+struct DeveloperSettings {
+    /// Set by the app when it starts.
+    static DeveloperSettings current;
+
+    std::string server = "https://localhost:8443";  ///< The developer's test server, without a closing "/".
+    std::vector<std::string> bundles;               ///< What the bundle screen downloads from its "/bundles/".
+};
+
+inline DeveloperSettings DeveloperSettings::current;
+
+}  // namespace pemby
