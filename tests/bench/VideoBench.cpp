@@ -79,6 +79,7 @@ class Showing {
 public:
     Showing() {
         EduDataController::instance->IsMstreming = false;
+        EduDataController::instance->PrevScenesName = HeadlessApp::kLessonScreen;
         EduDataController::instance->SDCardPath = root_.path();
         Files::Replace(root_ / "mov/Book/bench.mp4", BenchMovie());
         Content movie;
