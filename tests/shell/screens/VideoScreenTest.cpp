@@ -200,6 +200,17 @@ TEST_F(VideoScreen, ThePlainPlayerNamesSectionsAndSeeksWhenTheFingerLifts) {
     EXPECT_TRUE(WaitUntil([&] { return AtLessonScreen(); }, 6.3f));
 }
 
+TEST_F(VideoScreen, TheDevelopersPlayerRestsAfterASeekAndStaysAtTheEnd) {
+    Play({Movie("unused")}, "VideoTestScene");
+    Tap(kOnTheMovie);
+    Tap(Along("SeekView", 0.5f));
+    Wait(1.8f);
+    EXPECT_NEAR(Player().CurrentTimeMs(), Player().DurationMs() / 2, 100);
+    Wait(30);
+    EXPECT_EQ(Player().CurrentTimeMs(), Player().DurationMs());
+    EXPECT_EQ(Scenes::ActiveName(), "VideoTestScene");
+}
+
 /// The player with a scripted server behind it.
 class StreamedVideoScreen : public testing::Test, public ServicesApp {
 protected:

@@ -13,7 +13,7 @@ namespace pemby {
 namespace {
 
 // Canvas units.
-constexpr float kFinger = 116;
+constexpr float kFinger = 114;
 constexpr float kMargin = 14;
 constexpr float kBarHeight = 132;
 constexpr float kTimeWidth = 96;
@@ -42,9 +42,8 @@ GameObject& AddListEntry(GameObject& list) {
 
 /// Down the right side, above the bar. Where it has no entry, a tap is a tap on the movie.
 GameObject& AddList(VideoPlayManagerBase& manager) {
-    const Frame side{
-        {kEntrySize.x, -kBarHeight - 2 * kMargin}, Anchor::kBottomRight, Anchor::kTopRight, Anchor::kTopRight};
-    ScrollView& view = AddScrollView(*manager.RemoconView, "List", {.at = {-kMargin, -kMargin / 2}, .frame = side});
+    const Frame side{{kEntrySize.x, -kBarHeight - kMargin}, Anchor::kBottomRight, Anchor::kTopRight, Anchor::kTopRight};
+    ScrollView& view = AddScrollView(*manager.RemoconView, "List", {.at = {-kMargin, 0}, .frame = side});
     OnPointer(view.Object(), EventTriggerType::PointerClick, manager.Bind(&VideoPlayManagerBase::ShowControlPanel));
     auto& column = view.content->Add<ColumnLayout>();
     column.alignment = Anchor::kTop;
