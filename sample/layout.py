@@ -46,6 +46,8 @@ def _game_list(curriculum: Curriculum) -> str:
         teacher = " (teacher)" if lesson.mode == "M" else ""
         label = f"{lesson.game.title} - {lesson.variant.replace('_', ' ')} - {lesson.book.name}W{lesson.week}{teacher}"
         rows.append((lesson.scene, lesson.game.title_scene, label, lesson.scene))
+    # It has no word list; the name in that column is what the search finds it by.
+    rows.append(("StickerHouse", "", "Sticker House", "StickerHouse"))
     return _csv(rows)
 
 

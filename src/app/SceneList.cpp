@@ -2,6 +2,7 @@
 
 #include "accounts/developer/LocalSearchPath.h"
 #include "accounts/developer/TestLaunchers.h"
+#include "accounts/stickers/DragAndDropScroll.h"
 #include "kit/SceneNames.h"
 #include "kit/launch/GameLobbyClass.h"
 #include "kit/launch/LaunchScenes.h"
@@ -59,6 +60,7 @@ constexpr std::array kScreens{
     // Accounts and the parents' area.
 
     // Side screens and developer tools.
+    ScreenEntry{"StickerHouse", BuildStickerHouse, true},
     ScreenEntry{"TestScene", BuildTestLauncher},
     ScreenEntry{"ContentCheckScene", BuildContentChecker},
     ScreenEntry{"DownloadAssetBundleScene", BuildBundleDownload, true},
