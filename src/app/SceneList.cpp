@@ -6,6 +6,7 @@
 #include "kit/SceneNames.h"
 #include "kit/launch/GameLobbyClass.h"
 #include "kit/launch/LaunchScenes.h"
+#include "shell/screens/LearnerScenes.h"
 #include "kit/lobby/GameLobbyManager.h"
 #include "shell/screens/bundles/DownloadAssetBundleScene.h"
 #include "shell/screens/common/ScreenNames.h"
@@ -55,6 +56,17 @@ constexpr std::array kScreens{
     // The learner's screens.
     ScreenEntry{SceneNames::kVideo, BuildVideoSceneKivo},
     ScreenEntry{"VideoScene", BuildVideoScene},
+    ScreenEntry{SceneNames::kIntro, BuildIntro},
+    ScreenEntry{SceneNames::kNetworkGuide, BuildNetworkGuide},
+    ScreenEntry{SceneNames::kWifiGuide, BuildWifiGuide},
+    ScreenEntry{SceneNames::kBookSelect, BuildBookSelect},
+    ScreenEntry{SceneNames::kMainMenu, BuildMainMenu},
+    ScreenEntry{SceneNames::kPhonics, BuildPhonics},
+    ScreenEntry{SceneNames::kSong, BuildSong},
+    ScreenEntry{SceneNames::kListen, BuildListen},
+    ScreenEntry{SceneNames::kGameBox, BuildGameBox},
+    ScreenEntry{SceneNames::kLessonHome, BuildLessonHome},
+    ScreenEntry{SceneNames::kVideo, BuildVideoSceneKivo}, ScreenEntry{"VideoScene", BuildVideoScene},
     ScreenEntry{"VideoTestScene", BuildVideoTestScene},
 
     // Accounts and the parents' area.

@@ -7,6 +7,7 @@
 
 #include "kit/stage/Settings.h"
 #include "platform/scene/Scene.h"
+#include "shell/screens/common/ScreenNames.h"
 
 namespace pemby {
 
@@ -14,7 +15,7 @@ namespace pemby {
 class SceneList {
 public:
     /// The scene with which the app opens.
-    static constexpr const char* kFirst = "GameLobby";
+    static constexpr const char* kFirst = SceneNames::kIntro;
     static constexpr const char* kLogo = "LogoScene";
 
     explicit SceneList(Path installation = Folders::DefaultInstallation()) : installation_(std::move(installation)) {}

@@ -110,7 +110,7 @@ Routine NetController::LoadDataStartForm(WebReqModel form, const RequestKind& ki
     co_await AnswerOf(request);
     reObj = Decode(request.Response(), kind, *this, fmt::format("{} failed: ", kind.name));
     EndRequest();
-    StartCoroutine(DataLoadEnd(reObj));
+    completion_ = StartCoroutine(DataLoadEnd(reObj));
 }
 
 Routine NetController::DataLoadEnd(Answer o) {

@@ -59,6 +59,8 @@ public:
     /// returns when there is no network.
     bool DataLoad(const std::string& url, LDType type);
     bool InFlight() const { return LoadDataEnumerator.Running(); }
+    /// Nothing is in flight and no completion is due, so the next completion is that of the next request.
+    bool Idle() const { return !InFlight() && !completion_.Running(); }
     /// The developer's form test: posts a fixed form to `wrm.url` and logs the answer.
     void DataLoadSSH(const WebReqModel& wrm);
 
@@ -94,6 +96,7 @@ private:
 
     UserM selectChild_;
     RoutineHandle LoadDataEnumerator;
+    RoutineHandle completion_;
     bool asksToQuit_ = false;  ///< Whether the pop-up's yes has been subscribed to.
 };
 
