@@ -6,8 +6,8 @@
 #include "kit/SceneNames.h"
 #include "kit/launch/GameLobbyClass.h"
 #include "kit/launch/LaunchScenes.h"
-#include "shell/screens/LearnerScenes.h"
 #include "kit/lobby/GameLobbyManager.h"
+#include "shell/screens/LearnerScenes.h"
 #include "shell/screens/bundles/DownloadAssetBundleScene.h"
 #include "shell/screens/common/ScreenNames.h"
 #include "shell/screens/video/VideoScenes.h"
@@ -66,7 +66,6 @@ constexpr std::array kScreens{
     ScreenEntry{SceneNames::kListen, BuildListen},
     ScreenEntry{SceneNames::kGameBox, BuildGameBox},
     ScreenEntry{SceneNames::kLessonHome, BuildLessonHome},
-    ScreenEntry{SceneNames::kVideo, BuildVideoSceneKivo}, ScreenEntry{"VideoScene", BuildVideoScene},
     ScreenEntry{"VideoTestScene", BuildVideoTestScene},
 
     // Accounts and the parents' area.

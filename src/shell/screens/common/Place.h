@@ -20,6 +20,7 @@ Canvas& AddPlace(Scene& scene, const PlaceDef& def);
 /// A built-in picture at `scale` times the size of its drawing.
 GameObject& AddProp(GameObject& canvas, std::string_view picture, Vec2 at, float scale = 1);
 /// A rig of "characters/", standing on `at`.
-Animator& AddCharacter(GameObject& canvas, std::string_view name, Vec2 at, float scale, std::string_view state = "wave");
+Animator& AddCharacter(GameObject& canvas, std::string_view name, Vec2 at, float scale,
+                       std::string_view state = "wave");
 
 }  // namespace pemby

@@ -36,7 +36,8 @@ constexpr std::array kCards{
 void AddLesson(GameObject& canvas, NookMainManager& manager) {
     GameObject& swing = canvas.AddChild("Swing", {-322, 290});
     AddProp(swing, "screens/props/ropes", {});
-    manager.imgLesson = AddPictureCard(swing, "Lesson", {.at = {0, -180}, .width = 330, .color = Palette::kSun}).picture;
+    manager.imgLesson =
+        AddPictureCard(swing, "Lesson", {.at = {0, -180}, .width = 330, .color = Palette::kSun}).picture;
     Sway(swing, {.turn = 1.2f, .period = 5});
 
     const TextStyle lettering{.fontSize = 34, .richText = false};

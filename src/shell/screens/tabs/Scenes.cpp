@@ -16,8 +16,8 @@ constexpr std::array kCardColors{Palette::kCoral, Palette::kSky, Palette::kViole
 constexpr int kLevels = 4;
 
 GameObject& AddGameCard(GameObject& parent, size_t number, Vec2 at, float width) {
-    const PictureCard card =
-        AddPictureCard(parent, "GameBox", {.at = at, .width = width, .color = kCardColors[number % kCardColors.size()]});
+    const PictureCard card = AddPictureCard(
+        parent, "GameBox", {.at = at, .width = width, .color = kCardColors[number % kCardColors.size()]});
     AddImage(card.face, "kit/controls/play", {.at = {-30, 34}, .frame = Frame::At(Anchor::kBottomRight, {72, 72})});
     card.object.Add<BaseButton>().loadImg = card.picture;
     return card.object;
@@ -44,7 +44,8 @@ void AddLetterSmoke(GameObject& canvas) {
 void AddNotes(GameObject& canvas) {
     constexpr std::array kNotes{Vec2{-560, 40}, Vec2{-490, 130}, Vec2{500, 120}, Vec2{570, 20}};
     for (float phase = 0; const Vec2 at : kNotes) {
-        Sway(AddProp(canvas, "screens/props/note", at, 0.7f), {.move = {0, 12}, .turn = 12, .period = 2, .phase = phase});
+        Sway(AddProp(canvas, "screens/props/note", at, 0.7f),
+             {.move = {0, 12}, .turn = 12, .period = 2, .phase = phase});
         phase += 0.3f;
     }
 }
@@ -84,8 +85,9 @@ void BuildSong(Scene& scene) {
     AddCharacter(canvas, "chick", {520, -262}, 0.66f, "dance");
     manager.SongImg = AddMovieCard(canvas, {{-205, -22}, 380, Palette::kSky, "screens/cards/song_1", "Song", "노래"},
                                    manager.Bind(&SongManager::SongClick));
-    manager.ChantImg = AddMovieCard(canvas, {{205, -22}, 380, Palette::kCoral, "screens/cards/chant_1", "Chant", "챈트"},
-                                    manager.Bind(&SongManager::ChantClick));
+    manager.ChantImg =
+        AddMovieCard(canvas, {{205, -22}, 380, Palette::kCoral, "screens/cards/chant_1", "Chant", "챈트"},
+                     manager.Bind(&SongManager::ChantClick));
     for (int level = 1; level <= kLevels; ++level) {
         manager.SongSprites.push_back(Sprites::Get(fmt::format("screens/cards/song_{}", level)));
         manager.ChantSprites.push_back(Sprites::Get(fmt::format("screens/cards/chant_{}", level)));
