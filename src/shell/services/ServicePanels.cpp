@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "kit/widgets/Panel.h"
 #include "platform/draw/Image.h"
 #include "platform/ui/Canvas.h"
 
@@ -59,18 +60,18 @@ GameObject& AddBusyIndicator(GameObject& parent) {
 ContentChackManager& AddContentChack(GameObject& parent) {
     GameObject& holder = parent.AddChild("ContentChackManager");
     GameObject& view = AddCanvas(holder, "ContentChacView", kCheckOrder).Object();
-    const ImageDef card{.at = {0, 60}, .frame = Frame::At(Anchor::kBottom, {900, 92}), .color = Palette::kCard};
-    GameObject& panel = AddImage(view, "kit/ui/panel_small", card).Object();
+    GameObject& panel = AddPanel(view, "Card", {.at = {0, 58}, .size = {800, 96}, .rim = Palette::kLeaf});
+    panel.frame = Frame::At(Anchor::kBottom, panel.frame.size);
     view.takesPointer = false;
 
     auto& manager = holder.Add<ContentChackManager>();
     manager.ContentChacView = view;
     manager.mtext = AddText(
         panel, "",
-        {.at = {0, 15}, .frame = {{840, 40}}, .style = {.fontSize = 24, .font = Font::Parent, .richText = false}});
+        {.at = {0, 15}, .frame = {{730, 40}}, .style = {.fontSize = 24, .font = Font::Parent, .richText = false}});
     manager.DownloadProgressSlider =
         AddSlider(panel, "DownloadProgress",
-                  {.at = {0, -22}, .frame = {{840, 18}}, .color = Palette::kLeaf, .thickness = 16, .handleSize = 0});
+                  {.at = {0, -20}, .frame = {{730, 18}}, .color = Palette::kLeaf, .thickness = 16, .handleSize = 0});
     return manager;
 }
 

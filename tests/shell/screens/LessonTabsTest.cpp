@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "shell/screens/buttons/BookStoreButton.h"
+#include "shell/screens/common/ScreenNames.h"
 #include "shell/screens/start/IntroVideoPlay.h"
 #include "shell/screens/tabs/GameTabs.h"
 #include "shell/services/CertPublicKey.h"

@@ -64,7 +64,7 @@ void AwaitMenu(Visit& app, int book) {
 void WalkAll(Visit& app) {
     app.AwaitPicture("intro.mp4");
     app.Admire("learner-1-intro", 2.8f);
-    app.AwaitScreen(SceneNames::kBookSelect);
+    app.AwaitText("다운로드 완료 압축을 해제 합니다.");
     app.Admire("learner-2-books-1-pack", 0);
     app.AwaitPicture("L1B1_cover");
     app.Admire("learner-2-books-2-shelves");

@@ -41,8 +41,9 @@ PictureCard AddPictureCard(GameObject& parent, std::string name, const PictureCa
 }
 
 Color ShadeOf(Color color) {
-    constexpr float kInkShare = 0.42f;
-    return color * (1 - kInkShare) + Palette::kInk * kInkShare;
+    // Squaring the channels deepens the hue, where darkening alone would turn it grey.
+    constexpr float kBrightness = 0.72f;
+    return (Color{color.r * color.r, color.g * color.g, color.b * color.b} * kBrightness).WithAlpha(1);
 }
 
 void ScaleAni(GameObject& gm) {
