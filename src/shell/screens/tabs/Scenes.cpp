@@ -18,7 +18,7 @@ constexpr int kLevels = 4;
 GameObject& AddGameCard(GameObject& parent, size_t number, Vec2 at, float width) {
     const PictureCard card = AddPictureCard(
         parent, "GameBox", {.at = at, .width = width, .color = kCardColors[number % kCardColors.size()]});
-    AddImage(card.face, "kit/controls/play", {.at = {-30, 34}, .frame = Frame::At(Anchor::kBottomRight, {72, 72})});
+    AddImage(card.face, "kit/controls/play", {.at = {-28, -24}, .frame = Frame::At(Anchor::kTopRight, {68, 68})});
     card.object.Add<BaseButton>().loadImg = card.picture;
     return card.object;
 }
