@@ -6,9 +6,13 @@
 
 namespace pemby {
 
+bool RoundByDragging::PressCounts() const {
+    return !Utils::IsPointerOverUIObject(0) && !Physics::OverlapPoint(Input::PointerWorld());
+}
+
 void RoundByDragging::Update() {
     if (Input::PointerDown()) {
-        watching_ = !Utils::IsPointerOverUIObject(0) && !Physics::OverlapPoint(Input::PointerWorld());
+        watching_ = PressCounts();
         startX_ = Input::PointerPosition().x;
         elapsed_ = 0;
         if (watching_) startFunction.Raise();

@@ -18,6 +18,8 @@ public:
 protected:
     void Update() override;
     void OnDisable() override { watching_ = false; }
+    /// Asked as the finger goes down.
+    virtual bool PressCounts() const;
 
 private:
     bool watching_ = false;

@@ -24,7 +24,7 @@ bool Strip(std::string& name, std::string_view prefix, std::string_view suffix =
 
 std::string WhatPictureShows(std::string name) {
     if (Strip(name, "letter_", "_upper")) return ToUpper(name);
-    if (Strip(name, "letter_", "_lower") || Strip(name, "letter_", "_both")) return name;
+    if (Strip(name, "letter_", "_lower") || Strip(name, "letter_", "_both")) return name.substr(0, 1);
     if (Strip(name, "text_")) name.erase(name.rfind('_'));
     if (!Strip(name, "", "_2")) Strip(name, "", "_shadow");
     return ReplaceAll(name, "_", " ");

@@ -5,6 +5,7 @@
 #include "kit/widgets/FingerGuideController.h"
 #include "kit/widgets/Panel.h"
 #include "platform/draw/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/motion/Animator.h"
 #include "platform/motion/Tween.h"
 
@@ -41,6 +42,34 @@ private:
     std::optional<Vec2> shown_;  ///< Its scale, and its y in the world.
 };
 
+class SwipeReminder : public Component {
+public:
+    explicit SwipeReminder(GameObject& finger) : finger_(finger) {}
+
+protected:
+    void Update() override {
+        constexpr float kPatience = 4;
+        // Before the first touch another hint has the screen.
+        if (Input::PointerHeld()) {
+            idle_ = 0;
+        } else if (idle_) {
+            *idle_ += Time::Delta();
+        }
+        finger_->SetActive(idle_ > kPatience);
+    }
+
+private:
+    Ref<GameObject> finger_;
+    std::optional<float> idle_;  ///< Seconds since the last touch.
+};
+
+Animator& AddFinger(GameObject& parent, Gesture gesture) {
+    constexpr std::array kStates{"swipe", "tap", "double_tap"};
+    Animator& finger = AddRig(parent, "choice/common/gesture", {.scale = kCanvasUnit, .order = kHintOrder});
+    finger.Play(kStates.at(size_t(gesture)));
+    return finger;
+}
+
 GameObject& AddThumbnail(GameObject& list) {
     Button& thumbnail = AddButton(list, "Thumbnail", "", {.frame = {{kThumbnail, kThumbnail}}});
     thumbnail.image->preserveAspect = true;
@@ -74,6 +103,10 @@ void BuildCarousel(Carousel& carousel, const CarouselDef& def) {
     pager.onPageChange += carousel.Bind(&Carousel::PageChange);
 }
 
+MoveEvent& PageChanged(Carousel& carousel) {
+    return carousel.mainScrollRect->Object().Get<PagingScrollViewController>()->onPageChange;
+}
+
 GameObject& AddCardFace(GameObject& card, float designHeight) {
     GameObject& face = card.AddChild("Face");
     face.Add<CardFace>(designHeight);
@@ -81,8 +114,9 @@ GameObject& AddCardFace(GameObject& card, float designHeight) {
 }
 
 ScrollView& AddStripView(GameObject& canvas, const StripDef& def) {
-    const float right = def.right + kArrowRoom;
-    const float inwards = def.edge == Anchor::kTop ? -1 : 1;
+    const bool atTop = def.edge == Anchor::kTop;
+    const float right = def.right + (atTop ? 0 : kArrowRoom);
+    const float inwards = atTop ? -1 : 1;
     ScrollView& view =
         AddScrollView(canvas, "Word List",
                       {.at = {(def.left - right) / 2, inwards * kStripMargin},
@@ -113,16 +147,14 @@ void DressStrip(Strip& strip, const StripDef& def, Function onArrow) {
     panel.frame = Frame::Stretched(-kStripMargin / 2);
     panel.SetActive(false);
 
-    Button& arrow = AddControl(*view.Parent(), "cards", {1, def.edge.y}, std::move(onArrow));
-    arrow.Object().localPosition.x -= def.right;
+    Button& arrow = AddControl(*view.Parent(), "cards", Anchor::kBottomRight, std::move(onArrow));
+    if (def.edge == Anchor::kBottom) arrow.Object().localPosition.x -= def.right;
     arrow.Object().Add<SortingGroup>(kStripOrder);
     arrow.pressSound.clear();
-    const float closedTurn = def.edge == Anchor::kTop ? 180 : 0;
-    arrow.Object().rotation = closedTurn;
-    strip.onToggle += arrow.Bind([&panel, &sign = arrow.Object(), closedTurn](bool open) {
+    strip.onToggle += arrow.Bind([&panel, &sign = arrow.Object()](bool open) {
         constexpr float kTurnTime = 0.2f;
         panel.SetActive(open);
-        Tweens::Rotate(sign, open ? 180 - closedTurn : closedTurn, kTurnTime);
+        Tweens::Rotate(sign, open ? 180 : 0, kTurnTime);
     });
 }
 
@@ -133,12 +165,24 @@ WordListUI& AddWordList(GameObject& canvas, Carousel& carousel, const StripDef& 
     return strip;
 }
 
+void AddListenSign(GameObject& card, Vec2 at) {
+    AddImage(card, "kit/ui/speaker", {.at = at, .frame = {{62, 62}}, .color = Palette::kViolet});
+}
+
+Function Plays(Animator& character, const char* state) {
+    return character.Bind([&character, state] { character.Play(state); });
+}
+
 void AddGestureHint(GameObject& parent, Gesture gesture, Vec2 at) {
-    constexpr std::array kStates{"swipe", "tap", "double_tap"};
     GameObject& hint = parent.AddChild("Hint", at);
     hint.Add<FingerGuideController>();
-    AddRig(hint, "choice/common/gesture", {.scale = kCanvasUnit, .order = kHintOrder})
-        .Play(kStates.at(size_t(gesture)));
+    AddFinger(hint, gesture);
+}
+
+void AddSwipeReminder(Carousel& carousel, Vec2 at) {
+    GameObject& reminder = carousel.Object().AddChild("Swipe Reminder", at);
+    reminder.Add<SwipeReminder>(AddFinger(reminder, Gesture::Swipe).Object());
+    PageChanged(carousel) += reminder.Bind([&reminder](MoveDirection) { reminder.SetActive(false); });
 }
 
 }  // namespace pemby::Choice
