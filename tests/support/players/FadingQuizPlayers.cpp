@@ -54,7 +54,8 @@ void PlayOneRow(Child& child, Vec2 question, Vec2 rowCentre, Vec2 rowSize, bool 
         const std::optional<std::string> asked = AskAgain(child, question);
         const std::vector<Shown> row = RowIn(child, rowCentre, rowSize);
         if (!asked || row.empty()) continue;
-        Answer(child, row, [&](const std::string& word) { return byInitial ? BeginAlike(word, *asked) : word == asked; });
+        Answer(child, row,
+               [&](const std::string& word) { return byInitial ? BeginAlike(word, *asked) : word == asked; });
         child.WaitUntil([&] { return RowIn(child, rowCentre, rowSize).empty(); });
     }
 }
@@ -74,19 +75,20 @@ bool IsPartOf(const std::string& part, const std::string& word, bool first) {
 }
 
 void PlayGallery(Child& child) {
-    const auto upper = [&] { return RowIn(child, {2.7f, 1.2f}, {6.8f, 2}); };
-    const auto lower = [&] { return RowIn(child, {2.7f, -1.1f}, {6.8f, 2}); };
+    const auto upper = [&] { return RowIn(child, {2.6f, 1}, {6.8f, 2}); };
+    const auto lower = [&] { return RowIn(child, {2.6f, -1.25f}, {6.8f, 2}); };
     const bool byLetter = child.lesson.variant == "LETTER_IMAGE_WORD";
     for (;; child.Wait(kGlance)) {
         if (upper().empty()) continue;
         // Seated half way through a round, the child lets an answer that is under way finish first.
         if (!lower().empty()) child.WaitUntil([&] { return lower().empty(); }, 5);
-        std::optional<std::string> asked = AskAgain(child, {-2.8f, 0.45f});
+        std::optional<std::string> asked = AskAgain(child, {-2.65f, 0.5f});
         if (!asked || upper().empty()) continue;
         const std::string first = Answer(child, upper(), [&](const std::string& word) {
             return byLetter ? BeginAlike(word, *asked) : IsPartOf(word, *asked, true);
         });
-        if (!child.WaitUntil([&] { return !lower().empty(); }, 2)) throw std::runtime_error("the second row stays shut");
+        if (!child.WaitUntil([&] { return !lower().empty(); }, 2))
+            throw std::runtime_error("the second row stays shut");
         Answer(child, lower(),
                [&](const std::string& word) { return byLetter ? word == first : IsPartOf(word, *asked, false); });
         child.WaitUntil([&] { return upper().empty(); });

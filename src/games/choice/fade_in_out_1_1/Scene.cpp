@@ -66,7 +66,7 @@ void Build(Scene& scene, const Settings& settings) {
     AddRig(room, "choice/fade_in_out_1_1/stars", {.order = kStars});
     GameObject& ball = room.AddChild("Crystal Ball", kBallAt);
     AddRig(ball, "choice/fade_in_out_1_1/ball", {.order = kBall});
-    Choice::ShowQuestionOn(ball, question, {2.6f, 2.6f}, {0, -2.05f});
+    Choice::ShowQuestionOn(ball, question, {2.75f, 2.75f}, {0, -2.1f});
     Choice::CastQuestioner(AddRig(room, "choice/fade_in_out_1_1/wizard", {.at = kWizardAt, .order = kWizard}), game);
     AddPlanets(room, examples);
 }

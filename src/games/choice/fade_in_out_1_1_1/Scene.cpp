@@ -6,11 +6,11 @@
 namespace pemby::FadeInOut_1_1_1 {
 namespace {
 
-constexpr Vec2 kPainterAt{-6.3f, -4.3f};
-constexpr Vec2 kCanvasAt{-3.5f, 0.55f};
-constexpr std::array kFrameXs{0.55f, 3.4f, 6.25f};
-constexpr float kFirstRowY = 1.5f;
-constexpr float kSecondRowY = -1.35f;
+constexpr Vec2 kPainterAt{-6.05f, -4.3f};
+constexpr Vec2 kCanvasAt{-3.3f, 0.6f};
+constexpr std::array kFrameXs{0.4f, 3.25f, 6.1f};
+constexpr float kFirstRowY = 1.25f;
+constexpr float kSecondRowY = -1.55f;
 constexpr Vec2 kFrameSize{2.7f, 2.6f};
 /// From the middle of a frame to the rod from which its curtain hangs.
 constexpr Vec2 kCurtainRod{0, 1.08f};
@@ -64,8 +64,8 @@ void Build(Scene& scene, const Settings& settings) {
     GameObject& canvas = room.AddChild("Canvas", kCanvasAt);
     AddSprite(canvas, "choice/fade_in_out_1_1_1/easel", {.order = kEasel});
     Choice::ShowQuestionOn(canvas, question, {2.8f, 2.8f}, {1.45f, -1.65f});
-    Choice::CastQuestioner(AddRig(room, "choice/fade_in_out_1_1_1/painter", {.at = kPainterAt, .order = kPainter}),
-                           game);
+    Choice::CastQuestioner(
+        AddRig(room, "choice/fade_in_out_1_1_1/painter", {.at = kPainterAt, .scale = 0.92f, .order = kPainter}), game);
     game.example1Object = AddRow(room, "FirstStep", kFirstRowY, examples);
     game.example2Object = AddRow(room, "SecondStep", kSecondRowY, examples);
 }

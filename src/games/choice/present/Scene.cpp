@@ -24,7 +24,7 @@ constexpr std::array<PresentDef, 3> kPresents{{
 }};
 
 void AddPresent(GameObject& world, const PresentDef& def, Examples& examples) {
-    // Over the balloon's own part, and under nothing.
+    // In front of every part of the rig.
     constexpr int kCardOrder = 200;
     GameObject& slot = world.AddChild("Present", def.at);
     const Ref<Animator> present = AddRig(slot, def.rig, {.order = kPresent});
