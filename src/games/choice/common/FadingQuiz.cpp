@@ -2,6 +2,7 @@
 
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 #include "platform/motion/Tween.h"
 
@@ -89,6 +90,18 @@ void FadingExamples::ViewExample() {
 void FadingExamples::FadeOutExample(float fadeTime) const {
     for (const auto& picture : exampleImage) Utils::FadeOut(*picture, fadeTime);
     for (const auto& text : exampleText) Utils::FadeOut(*text, fadeTime);
+}
+
+void FadingExamples::Reward(int slot) const {
+    Log::Info("정답");
+    MarkRight(slot);
+    if (quiz->IsTeacherMode()) {
+        quiz->gameState = GameState::REVIEW;
+        quiz->correctSound->PlayRandomSoundEffect();
+    } else {
+        quiz->gameState = GameState::WAIT;
+        TopBarManager::instance->GetCandy();
+    }
 }
 
 void FadingExamples::ClearRound() {

@@ -46,6 +46,8 @@ public:
 
 protected:
     virtual ContentsType Medium() const = 0;
+    /// Closes the round on a right answer: with a candy, or in teacher mode with a sound and a review.
+    void Reward(int slot) const;
 };
 
 /// A quiz that moves the camera in before its first round, and out again for the celebration.

@@ -2,7 +2,6 @@
 
 #include "kit/Deal.h"
 #include "kit/Utils.h"
-#include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
@@ -141,15 +140,7 @@ void Examples::OnClickObject(int objectNum) {
 }
 
 void Examples::AnswerRight(int slot) {
-    Log::Info("정답");
-    MarkRight(slot);
-    if (quiz->IsTeacherMode()) {
-        quiz->gameState = GameState::REVIEW;
-        quiz->correctSound->PlayRandomSoundEffect();
-    } else {
-        quiz->gameState = GameState::WAIT;
-        TopBarManager::instance->GetCandy();
-    }
+    Reward(slot);
     const auto reveal = [this, slot] {
         Choice::Say(Example(slot));
         quiz->questionObject->ClearRound();

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "kit/Utils.h"
-#include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 
 namespace pemby::Present {
@@ -73,16 +72,8 @@ void Examples::SetRound() {
 void Examples::OnClickObject(int objectNum) {
     if (!TakesTap(objectNum)) return;
     if (Example(objectNum).name != GameManager::instance->QuestionWord().name) return MarkWrong(objectNum);
-    Log::Info("정답");
-    MarkRight(objectNum);
-    if (quiz->IsTeacherMode()) {
-        quiz->gameState = GameState::REVIEW;
-        quiz->correctSound->PlayRandomSoundEffect();
-    } else {
-        quiz->gameState = GameState::WAIT;
-        TopBarManager::instance->GetCandy();
-        Invoke(&Examples::ClearRound, kRevealTime);
-    }
+    Reward(objectNum);
+    if (!quiz->IsTeacherMode()) Invoke(&Examples::ClearRound, kRevealTime);
     quiz->questionObject->ClearRound();
 }
 
