@@ -3,13 +3,12 @@
 
 #include <string>
 
+#include "games/quest/common/GamePlayMode.h"
 #include "kit/SoundEffect.h"
 #include "kit/Word.h"
 #include "kit/rounds/Count.h"
 
 namespace pemby::Quest {
-
-enum class GamePlayMode { GAME = 0, MATERIAL = 1 };
 
 /// The fields and steps that the three `GameManager`s have in common. Their states and rules are their own.
 class CountDrivenGame : public Component {
