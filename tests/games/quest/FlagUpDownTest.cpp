@@ -1,0 +1,76 @@
+#include "RoundSteppingFixture.h"
+#include "games/quest/flag_up_down/QuestManager.h"
+
+namespace pemby {
+namespace {
+
+constexpr double kSlack = SteppedScene::kSlack;
+
+std::vector<Shown> AwaitFlags(SteppedScene& game) {
+    game.UntilHeard("tick");
+    return game.child.Pictures();
+}
+
+/// The finger goes down in the first frame, so that timings count from the pick.
+void Raise(SteppedScene& game, bool right) {
+    const std::vector<Shown> flags = AwaitFlags(game);
+    game.child.Press(flags.at((flags.at(0).word == game.child.LastSaid()) == right ? 0 : 1).Centre());
+    game.child.Release();
+}
+
+TEST(FlagUpDownTest, ATimeOutAWrongFlagAndARightOneKeepTheirTimings) {
+    SteppedScene game("*_FlagUpDown_Sound_To_Pic_G");
+    AwaitFlags(game);
+    const std::string question = game.child.LastSaid();
+    EXPECT_NEAR(game.UntilHeard("wrong_"), 3 + 0.2, kSlack);
+    EXPECT_EQ(game.child.TimesHeard("tick"), 3);
+    EXPECT_NEAR(game.UntilSaid(), 2, kSlack);
+
+    Raise(game, false);
+    EXPECT_NEAR(game.UntilHeard("wrong_"), 1, kSlack);
+    EXPECT_NEAR(game.UntilHeard("sigh"), 0.1, kSlack);
+    EXPECT_NEAR(game.UntilSaid(), 1.9, kSlack);
+    EXPECT_EQ(game.child.LastSaid(), question);
+
+    Raise(game, true);
+    EXPECT_NEAR(game.UntilHeard("right_"), 0.8, kSlack);
+    EXPECT_NEAR(game.UntilCandy(), 2.2, kSlack);
+    EXPECT_NEAR(game.UntilSaid(), 2, kSlack);
+    EXPECT_NE(game.child.LastSaid(), question);
+}
+
+TEST(FlagUpDownTest, AQuestionIsWonThoughTheAnswersLackItOrOfferNoRival) {
+    for (const std::vector<std::string>& answers : {std::vector<std::string>{"fish"}, {"dog", "duck"}}) {
+        SteppedScene game("*_FlagUpDown_Sound_To_Pic_G", {{"Question", {"dog"}}, {"Example", answers}});
+        EXPECT_FALSE(Find(AwaitFlags(game), "duck")) << "it begins like the right one";
+        EXPECT_TRUE(game.IsWon());
+    }
+}
+
+TEST(FlagUpDownTest, WhileTheTeacherHasPausedAFlagOnlySaysItsWord) {
+    SteppedScene game("*_FlagUpDown_Sound_To_Pic_M");
+    const std::vector<Shown> flags = AwaitFlags(game);
+    game.app.TapPicture("pause");
+    for (const Shown& flag : flags) {
+        game.child.Tap(flag.Centre());
+        EXPECT_EQ(game.child.LastSaid(), flag.word);
+    }
+    game.app.TapPicture("play");
+    EXPECT_NEAR(game.UntilHeard("wrong_"), 3, 0.3) << "the countdown goes on where it was";
+}
+
+TEST(FlagUpDownTest, TheCounterMovesTheRoundOneStepAtATime) {
+    SteppedScene game("*_FlagUpDown_Sound_To_Pic_M");
+    AwaitFlags(game);
+    const std::string first = game.child.LastSaid();
+    FlagUpDown::QuestManager& quest = *FlagUpDown::QuestManager::instance;
+    quest._countManager->SetCount(4);
+    EXPECT_EQ(quest.currentRound, 1);
+    quest.OnMaterialRePlayDown();
+    AwaitFlags(game);
+    EXPECT_EQ(quest._countManager->count(), 1);
+    EXPECT_EQ(game.child.LastSaid(), first);
+}
+
+}  // namespace
+}  // namespace pemby
