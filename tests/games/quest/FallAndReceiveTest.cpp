@@ -1,0 +1,91 @@
+#include "RoundSteppingFixture.h"
+#include "games/quest/fall_and_receive/QuestManager.h"
+
+namespace pemby {
+namespace {
+
+using namespace FallAndReceive;
+
+constexpr double kSlack = SteppedScene::kSlack;
+constexpr const char* kPictureScene = "*_FallAndReceive_Pic_To_Pic_G";
+
+double UntilOpen(SteppedScene& game) {
+    return game.Until([] { return GameManager::instance->GS == FallAndReceive::GameState::START; });
+}
+
+TEST(FallAndReceiveTest, ARoundKeepsItsTimings) {
+    SteppedScene game(kPictureScene);
+    UntilOpen(game);
+    QuestManager& quest = *QuestManager::Instance;
+    EXPECT_NEAR(game.Until([&] { return game.child.Pictures().size() == 2; }), 1, 0.1) << "a bomb, then a bubble";
+    quest.onAnswerDown("another word");
+    EXPECT_NEAR(UntilOpen(game), 0.9, kSlack);
+    quest.onAnswerDown(quest.questWord.name);
+    EXPECT_NEAR(game.UntilCandy(), 1, kSlack);
+    EXPECT_EQ(game.child.Pictures().size(), 1U) << "the field is clear";
+    EXPECT_NEAR(game.UntilSaid(), 3, kSlack);
+    EXPECT_NEAR(UntilOpen(game), 2, kSlack);
+}
+
+TEST(FallAndReceiveTest, ACatchIsJudgedByWhatItsBubbleShows) {
+    using enum GameCategory;
+    using enum WordMode;
+    struct Case {
+        GameCategory category;
+        WordMode mode;
+        const char* item;
+        bool answersCat;
+    };
+    for (const auto& [category, mode, item, answersCat] : std::initializer_list<Case>{
+             {Pic_To_Letter, ToDefault, "cup", true},
+             {Sound_To_Letter, ToUpper, "Cup", true},
+             {Word_To_Letter, ToDefault, "Cup", false},
+             {Word_To_Letter, UpperToLower, "cup", false},
+             {Word_To_Letter, UpperToLower, "c", true},
+             {Pic_To_Word, ToDefault, "cup", false},
+             {Letter_To_Pic, ToLower, "Cup", true},
+             {FirstBlank_Letter, ToUpper, "cup", true},
+             {FirstBlank_Letter, ToLower, "dog", false},
+             {Basic_To_Word, ToDefault, "dog", true},
+         }) {
+        EXPECT_EQ(Answers(category, mode, item, "cat"), answersCat) << RulesOf(category).name << " " << item;
+    }
+}
+
+TEST(FallAndReceiveTest, AwkwardListsCanBeWon) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        SteppedScene::Lists lists;
+    };
+    const std::vector<Case> cases{
+        {"no substitutes", kPictureScene, {{"Question", {"dog", "fish", "cat"}}, {"Example", {"dog", "fish", "cat"}}}},
+        {"a repeated question",
+         kPictureScene,
+         {{"Question", {"dog", "dog"}}, {"Example", {"dog", "fish"}}, {"temp", {"cat"}}}},
+        {"no answer among the examples", kPictureScene, {{"Question", {"dog"}}, {"Example", {"fish"}}}},
+        {"more rounds than words",
+         "*_FallAndReceive_Basic_To_Pic_G",
+         {{"Question", {"dog", "cat"}}, {"Example", {"dog"}}}},
+    };
+    for (const Case& each : cases) EXPECT_TRUE(SteppedScene(each.scene, each.lists).IsWon()) << each.what;
+}
+
+TEST(FallAndReceiveTest, ASubstituteFallsInPlaceOfAnAnsweredWord) {
+    SteppedScene game(kPictureScene, {{"Question", {"dog", "fish"}}, {"Example", {"dog", "fish"}}, {"temp", {"cat"}}});
+    UntilOpen(game);
+    const std::string answered = QuestManager::Instance->questWord.name;
+    QuestManager::Instance->onAnswerDown(answered);
+    game.child.Wait(6 + 3.5f);
+    EXPECT_TRUE(Find(game.child.Pictures(), "cat"));
+    EXPECT_FALSE(Find(game.child.Pictures(), answered));
+}
+
+TEST(FallAndReceiveTest, AFirstBlankIsFilledInAnyCase) {
+    SteppedScene game("*_FallAndReceive_FirstBlank_Letter_G");
+    GameManager::instance->WB = WordMode::ToUpper;
+    EXPECT_TRUE(game.IsWon());
+}
+
+}  // namespace
+}  // namespace pemby
