@@ -12,6 +12,7 @@ constexpr float kRowHeight = 66;
 constexpr Vec2 kBoxSize{42, 56};
 constexpr float kPictureGap = 14;
 constexpr float kBoxGap = 3;
+constexpr float kBoxRounding = 60;
 
 constexpr Color kBoxColor = Color::Hex(0xffe39a);
 constexpr Color kBoxInk = Color::Hex(0xe8432e);
@@ -35,8 +36,8 @@ void QuizBoard::OnAttach() {
     row_ = Object().AddChild("Row");
     quizWindowSprite = AddSprite(*row_, "", {.fit = {kRowHeight, kRowHeight}});
     quizWindowText = AddText(*row_, "", {.color = ink_, .style = style});
-    box_ =
-        AddImage(*row_, "kit/ui/panel_small", {.frame = {kBoxSize}, .color = kBoxColor, .borderScale = 0.6f}).Object();
+    box_ = AddImage(*row_, "kit/ui/panel_small", {.frame = {kBoxSize}, .color = kBoxColor, .borderScale = kBoxRounding})
+               .Object();
     box_->SetActive(false);
     quizPhonicsBox = AddText(*box_, "", {.frame = {{kBoxSize.x, 0}}, .color = kBoxInk, .style = style});
     quizWindowTextBack = AddText(*row_, "", {.color = ink_, .style = style});

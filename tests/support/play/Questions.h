@@ -1,0 +1,41 @@
+// Reading the window in which a catch game asks.
+#pragma once
+
+#include "platform/core/Strings.h"
+#include "support/play/Child.h"
+
+namespace pemby {
+
+/// The word that the window pictures or spells, or else the one that its speaker said. Empty when it shows nothing.
+inline std::string ReadQuestion(const Child& child, Rect window) {
+    if (const auto pictures = child.Pictures(window); !pictures.empty()) return ToLower(pictures.front().word);
+    if (const auto texts = child.Texts(window); !texts.empty()) return ToLower(texts.front().word);
+    return child.Things("speaker").empty() ? "" : child.LastSaid();
+}
+
+/// What a question and its answer have in common.
+enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter };
+
+/// `offered` is a word, an ending such as "-at", or a letter that stands for the part in question.
+inline bool IsAlike(Likeness likeness, const std::string& asked, const std::string& offered) {
+    switch (likeness) {
+        case Likeness::Anything: return true;
+        case Likeness::Word: return asked == offered;
+        case Likeness::FirstLetter: return LetterAt(asked, 0) == LetterAt(offered, 0);
+        case Likeness::SecondLetter: return LetterAt(asked, 1) == offered;
+        case Likeness::LastLetter: return LetterAt(asked, -1) == LetterAt(offered, -1);
+    }
+    return false;
+}
+
+/// The rule of the child's variant; `Likeness::Word` for one that is not in the table.
+inline Likeness LikenessOf(const Child& child, const std::map<std::string, Likeness>& byVariant) {
+    const auto found = byVariant.find(child.lesson.variant);
+    return found == byVariant.end() ? Likeness::Word : found->second;
+}
+
+/// Watches the words that fly through `lane` for a moment, and taps ahead of one that answers the question in
+/// `window`, or of a wrong one while a mistake is owed.
+void TapFlyingAnswer(Child& child, Likeness likeness, Rect window, Rect lane);
+
+}  // namespace pemby
