@@ -1,0 +1,157 @@
+#include "games/catch/exhaust_fumes/GameManager.h"
+
+#include "games/catch/common/StreamItem.h"
+#include "games/catch/exhaust_fumes/QuizObject.h"
+#include "games/catch/exhaust_fumes/SmokeObject.h"
+#include "kit/Utils.h"
+#include "kit/rounds/TopBarManager.h"
+#include "platform/core/Log.h"
+
+namespace pemby::ExhaustFumes {
+namespace {
+
+using namespace Catch;
+using enum GameCategory;
+
+// Seconds.
+constexpr float kQuizPause = 2;
+constexpr float kEndingDelay = 2;
+
+/// Gives `place`, and moves it on round `list`.
+int Take(int& place, const Words& list) {
+    return std::exchange(place, place + 1 < int(list.size()) ? place + 1 : 0);
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    inst = this;
+    wordInfo = LoadWords("word");
+    _wordInfo = LoadWords("_word");
+    if (VelmoGameCategory == Letter_To_Pic) extraInfo = LoadWords("extra");
+    const bool repeats = VelmoGameCategory == Letter_To_Pic && !_wordInfo.empty();
+    for (size_t i = 0; i < (Rules().lettersFly ? _wordInfo : wordInfo).size(); ++i) {
+        roundIndex.push_back(int(repeats ? i % _wordInfo.size() : i));
+    }
+    count->SetMaxCount(int(wordInfo.size()));
+    Utils::DifferRandom(wordInfo);
+    Utils::DifferRandom(roundIndex);
+}
+
+void GameManager::Start() {
+    if (isMaterial) {
+        maxRound = int(wordInfo.size()) - 1;
+    } else {
+        SetMax();
+    }
+}
+
+void GameManager::SetGameState(GameState state) {
+    _gameState = state;
+    if (state != GameState::END) return SendMotion(Object(), state);
+    if (!isMaterial) CelebrateAfter(kEndingDelay);
+}
+
+int GameManager::IndexAt(int place) const {
+    return place < int(roundIndex.size()) ? roundIndex.at(size_t(place)) : -1;
+}
+
+void GameManager::SetGame(int receivedRound) {
+    // A teacher may step while an answer is being said, which must not end the new round.
+    Utils::Invoke(nullptr, 0);
+    quizWindow->isSet = false;
+    SetGameState(GameState::PLAY);
+    round = receivedRound;
+    const Word& question = Rules().lettersFly ? RoundWord() : QuizWord();
+    quizWindow->SetWord(question);
+    Say(question);
+    if (VelmoGameCategory != Letter_To_Pic) return;
+    Log::Info("QuestObject Game push index : {}", question.name);
+    ReopenPictures();
+}
+
+bool GameManager::IsAnswered(const Word& picture) const {
+    return std::ranges::count(listShuffleWord, picture) > 0;
+}
+
+// A letter that is asked again, as by a teacher who goes back, may have no picture left.
+void GameManager::ReopenPictures() {
+    const auto fits = [this](const Word& picture) { return Fits(QuizWord().name, picture.name); };
+    if (std::ranges::none_of(wordInfo, [&](const Word& picture) { return fits(picture) && !IsAnswered(picture); })) {
+        std::erase_if(listShuffleWord, fits);
+    }
+}
+
+void GameManager::Update() {
+    if (gameState() != GameState::PLAY) return;
+    checkTime += Time::Delta();
+    if (checkTime < delayTime - Time::kRounding) return;
+    checkTime = 0;
+    MakeObject();
+}
+
+Word GameManager::NextWord() {
+    const Words& list = Rules().lettersFly ? _wordInfo : wordInfo;
+    const int place = Take(wordIndex, list);
+    if (VelmoGameCategory != Letter_To_Pic) return WordAt(list, IndexAt(place));
+    if (!IsAnswered(WordAt(list, place)) || extraInfo.empty()) return WordAt(list, place);
+    Log::Info("이미 정답처리된 단어입니다. Extra 단어로 대체합니다.");
+    return WordAt(extraInfo, Take(extraCount, extraInfo));
+}
+
+void GameManager::MakeObject() {
+    const Word word = NextWord();
+    if (!word.name.empty()) Object().Instantiate(smokeObject).GetInChildren<SmokeObject>()->SetWord(word);
+}
+
+bool GameManager::CheckAnswer(const Word& checkWord) const {
+    const std::string& name = checkWord.name;
+    switch (VelmoGameCategory) {
+        case Pic_To_Pic:
+        case Sound_To_Pic: return name == QuizWord().name;
+        case Letter_To_Pic:
+            Log::Info("{}", !IsAnswered(checkWord));
+            return !IsAnswered(checkWord) && Fits(QuizWord().name, name);
+        case Pic_To_Letter: return Fits(ToLower(name), ToLower(RoundWord().name));
+        case Last_Blank_Letter: return LastLetter(name) == LastLetter(RoundWord().name);
+        default: return name == LetterAt(RoundWord().name, Rules().letter);
+    }
+}
+
+void GameManager::ShowText() {
+    // Where pictures fly, the window holds the one that was tapped.
+    const Word& answer = Rules().lettersFly ? RoundWord() : quizWindow->word();
+    if (VelmoGameCategory == Letter_To_Pic) {
+        Log::Info("{} == {}", QuizWord().name, answer.name);
+        listShuffleWord.push_back(answer);
+    }
+    if (VelmoGameCategory == Middle_Blank_Letter) {
+        for (const Word& entry : _wordInfo) Log::Info("ShowText : {} == {}", LetterAt(answer.name, 1), entry.name);
+    }
+    Say(answer, Bind(&GameManager::FinishRound));
+}
+
+void GameManager::FinishRound() {
+    ++round;
+    if (!isMaterial) return Correct();
+    count->IsMax() ? SetGameState(GameState::END) : NextQuiz();
+}
+
+void GameManager::Correct() {
+    TopBarManager::instance->GetCandy();
+    count->IsMax() ? SetGameState(GameState::END) : Invoke(&GameManager::NextQuiz, kQuizPause);
+}
+
+void GameManager::False() {
+    Object().Broadcast(&SmokeObject::Incorrect);
+    player->SetTrigger("incorrect");
+}
+
+void MaterialBtn::PauseBtn() {
+    GameManager& game = *GameManager::inst;
+    // The round is past the last one by then, so the last is asked again.
+    if (game.gameState() == GameState::END) return game.count->ReplayCount();
+    game.SetGameState(game.gameState() == GameState::PLAY ? GameState::WAIT : GameState::PLAY);
+}
+
+}  // namespace pemby::ExhaustFumes
