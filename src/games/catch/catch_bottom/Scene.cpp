@@ -14,9 +14,9 @@ namespace {
 
 constexpr Vec2 kCatAt{-5.2f, 0};
 constexpr Vec2 kRingAt{-1.2f, -2.6f};
-constexpr Vec2 kBoardAt{4.3f, 2.45f};
-constexpr Vec2 kBoardSize{6.4f, 2.2f};
-constexpr Vec2 kButtonAt{6.6f, -0.05f};
+constexpr Vec2 kBoardAt{3.95f, 2.35f};
+constexpr Vec2 kBoardSize{6, 2.2f};
+constexpr Vec2 kButtonAt{7.1f, -0.1f};
 
 /// Fish start beyond the edge of the widest screen.
 constexpr float kStartX = -12.5f;
