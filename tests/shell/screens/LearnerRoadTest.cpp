@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "shell/services/EduDataController.h"
 #include "shell/services/NetController.h"
 #include "support/walk/LearnerRoad.h"
 
@@ -143,31 +144,31 @@ TEST(LearnerRoad, VacationBooksPlayTheEarlierBooksAsAList) {
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
-TEST(LearnerRoad, GoingBackForgetsTheBookEvenWhileItsListsAreOnTheirWay) {
+/// Stops in the frame that has built the next screen, which has yet to start. A request that is sent then stands for a
+/// slow one from the screen before: the local server is too quick to leave one in flight.
+void TapUntilBuilt(Visit& app, const std::string& picture, const char* next) {
+    app.AwaitPicture(picture);
+    app.Wait(1);
+    const Vec2 at = app.FindPicture(picture)->Centre();
+    app.Press(at);
+    Input::Send(PointerInput{PointerInput::Phase::Up, at});
+    ASSERT_TRUE(app.WaitUntil([&] { return Scenes::ActiveName() == next; }));
+}
+
+TEST(LearnerRoad, ARequestLeftOverFromTheScreenBeforeDisturbsNeitherTheMenuNorTheShelves) {
     Household home;
     Visit& app = home.Start();
-    app.Choose("L1B2_cover");
-    app.AwaitLog("DataLoad..MyBookMovie");
-    app.Await("the first list", [] { return !NetController::instance->InFlight(); });
-    app.TapPicture("back");
-    app.AwaitLog("학습이력이 없습니다.");
+    TapUntilBuilt(app, "L1B2_cover", SceneNames::kMainMenu);
+    ASSERT_TRUE(NetController::instance->DataLoad("/data/pembynook/AppVersionL1.json", LDType::VersionChack));
+    AwaitMenu(app, 2);
 
+    TapUntilBuilt(app, "back", SceneNames::kBookSelect);
+    ASSERT_TRUE(EduDataController::instance->myBookLoad());
+    app.AwaitLog("학습이력이 없습니다.");
     OpenBook(app, 4);
     app.Choose("story");
     app.AwaitPicture("B4L1_story.mp4");
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
-}
-
-TEST(LearnerRoad, ABookPickedDuringTheVersionCheckStillLoads) {
-    Household home;
-    Visit& app = home.Start();
-    app.AwaitPicture("L1B2_cover");
-    app.Wait(1);
-    app.Press(app.FindPicture("L1B2_cover")->Centre());
-    // The check starts behind the finger, and the menu starts before any server could have answered.
-    ASSERT_TRUE(app.WaitUntil([] { return NetController::instance->InFlight(); }));
-    app.Release();
-    AwaitMenu(app, 2);
 }
 
 TEST(LearnerRoad, ThePhonicsScreenRestsDuringAGameAndComesBackWithItsMusic) {
