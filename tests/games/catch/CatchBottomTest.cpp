@@ -86,8 +86,7 @@ TEST_F(CatchBottomTest, ATeachersStepEndsTheCatchThatIsUnderWay) {
     Launch("*_CatchBottom_*_M");
     CatchTheAnswer();
     app.TapPicture("Next");
-    app.Wait(8);
-    EXPECT_TRUE(InPlay());
+    EXPECT_FALSE(app.WaitUntil([] { return !InPlay(); }, 8));
     EXPECT_EQ(Game().count->count(), 2);
 }
 
