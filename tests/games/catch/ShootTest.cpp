@@ -1,0 +1,98 @@
+#include "RunnerPlay.h"
+#include "games/catch/shoot/Ball.h"
+#include "games/catch/shoot/GameManager.h"
+#include "games/catch/shoot/TargetObj.h"
+
+namespace pemby::Shoot {
+namespace {
+
+constexpr double kFrame = RunnerPlay::kFrame;
+constexpr const char* kScene = "*_Shoot_Word_To_Pic_G";
+
+GameManager& Game() {
+    return *GameManager::inst;
+}
+
+std::vector<TargetObj*> Row() {
+    return Game().Object().AllInChildren<TargetObj>();
+}
+
+Vec2 BallAt() {
+    return Game().ball->Object().Position();
+}
+
+bool MayShoot() {
+    return Game().gameState() == GameState::PLAY;
+}
+
+/// Waits for a right or a wrong target to come up to the ball.
+TargetObj& Coming(RunnerPlay& app, bool right) {
+    Ref<TargetObj> coming;
+    app.SecondsUntil([&] {
+        for (TargetObj* target : Row()) {
+            const bool near = std::abs(target->Object().Position().x - 0.7f) < 0.1f;
+            if (near && Game().Accepts(target->word) == right) coming = target;
+        }
+        return bool(coming);
+    });
+    return *coming;
+}
+
+TEST(ShootTest, TheTargetsRepeatOneOrderAtAnEvenGap) {
+    RunnerPlay app(kScene, {"cat", "dog", "pig"});
+    app.Wait(12);
+    const std::vector<TargetObj*> row = Row();
+    ASSERT_GE(row.size(), 6U);
+    for (size_t i = 3; i < row.size(); ++i) {
+        EXPECT_EQ(row[i]->word.name, row[i - 3]->word.name);
+        EXPECT_NE(row[i]->word.name, row[i - 1]->word.name);
+        EXPECT_NEAR(row[i]->Object().Position().x - row[i - 1]->Object().Position().x, Game().speedDf, 0.05f);
+    }
+}
+
+TEST(ShootTest, AShotFollowsTheArrowAndComesBackWhenItMeetsNothing) {
+    RunnerPlay app(kScene);
+    const Vec2 spot = BallAt();
+    app.Press(Child::At(spot));
+    app.Wait(0.4f);
+    app.Release();
+    const float degrees = Game().ball->shootMg->nowAngle;
+    EXPECT_NEAR(degrees, -20, 2);
+    const Vec2 from = BallAt();
+    app.Wait(0.5f);
+    EXPECT_LT(Distance(BallAt() - from, Vec2{-degrees * 0.02f, 1} * 3), 0.01f);
+
+    EXPECT_LT(app.SecondsUntil([&] { return MayShoot() && BallAt() == spot; }), 2);
+}
+
+TEST(ShootTest, OnlyTheFirstContactOfAShotCounts) {
+    RunnerPlay app(kScene);
+    const std::string word = Coming(app, true).word.name;
+    app.Tap(Child::At(BallAt()));
+    app.SecondsUntil([] { return Game().ball->isCk(); });
+    const std::vector<TargetObj*> row = Row();
+    const auto wrong = std::ranges::find_if(row, [&](TargetObj* target) { return target->word.name != word; });
+    (*wrong)->Object().SetPosition(BallAt());
+
+    app.ExpectCheerWordAndCandy(word);
+    EXPECT_NEAR(app.SecondsUntil(MayShoot), 2, kFrame);
+    EXPECT_EQ(Game().count->count(), 2);
+}
+
+TEST(ShootTest, AfterAWrongHitTheNextShotLeavesFromTheSpotAtOnce) {
+    RunnerPlay app(kScene);
+    const Vec2 spot = BallAt();
+    Coming(app, false);
+    app.Tap(Child::At(spot));
+    app.SecondsUntil(MayShoot);
+    const Heard oops = app.Latest("wrong_");
+    EXPECT_NEAR(Time::Unscaled() - oops.time, oops.length + 0.5, kFrame);
+
+    app.Tap(Child::At(spot));
+    app.Wait(0.25f);
+    EXPECT_NEAR(BallAt().y - spot.y, 1.5f, 0.15f);
+    EXPECT_EQ(Game().count->count(), 1);
+}
+
+}  // namespace
+}  // namespace pemby::Shoot

@@ -1,0 +1,93 @@
+// The flying game: steer into the box that answers, and over or under everything else.
+#include <deque>
+
+#include "platform/core/Strings.h"
+#include "platform/draw/Camera.h"
+#include "support/play/Tracking.h"
+
+namespace pemby {
+namespace {
+
+/// Seconds from one look to the next.
+constexpr float kBeat = 0.2f;
+// What a child soon has a feel for, in units of the world and seconds.
+constexpr float kLift = 1.8f;  ///< How much higher a tap leaves the plane than it would have been.
+constexpr float kSinking = 1.8f;
+constexpr float kFloor = -3;
+constexpr float kPassed = 1.2f;     ///< Behind the plane by this much, a thing can do no more harm.
+constexpr float kClearance = 2.6f;  ///< The height to keep above a thing, in the middle between two taps.
+
+class Pilot {
+public:
+    explicit Pilot(Child& child) : child_(child), airship_(Child::Area({2.6f, 2.35f}, {5.4f, 1.8f})) {}
+
+    /// Looks, and does what was decided a reaction time ago.
+    void Beat() {
+        taps_.push_back(WantsTap());
+        const bool tap = taps_.front();
+        taps_.pop_front();
+        const double next = child_.Now() + kBeat;
+        if (tap) child_.Tap(Child::At({-1, -2}));
+        child_.Wait(float(next - child_.Now()));
+    }
+
+private:
+    struct Thing {
+        Vec2 at;
+        bool wanted = false;
+    };
+
+    std::string AskedLetter() const {
+        const std::string& variant = child_.lesson.variant;
+        if (variant == "BLANK_ALPHABET_E") return LetterAt(child_.LastSaid(), -1);
+        if (variant == "BLANK_ALPHABET" || variant == "SOUND_IMAGE") return LetterAt(child_.LastSaid(), 0);
+        const std::vector<Shown> shown = child_.Words(airship_);
+        return shown.empty() ? "" : LetterAt(shown.front().word, 0);
+    }
+
+    /// The nearest thing that has not passed `x`.
+    std::optional<Thing> Ahead(const std::vector<Seen>& all, float x) const {
+        std::vector<Thing> things;
+        const std::string asked = AskedLetter();
+        for (const Shown& box : child_.Pictures()) {
+            if (airship_.Contains(box.Centre())) continue;
+            things.push_back({Screen::ToWorld(box.Centre()), (LetterAt(box.word, 0) == asked) != child_.OwesMistake()});
+        }
+        for (const Seen& seen : all) {
+            if (seen.builtIn && seen.picture == "menace") things.push_back({Screen::ToWorld(seen.Centre())});
+        }
+        std::erase_if(things, [&](const Thing& thing) { return thing.at.x < x - kPassed; });
+        if (things.empty()) return std::nullopt;
+        return std::ranges::min(things, {}, [](const Thing& thing) { return thing.at.x; });
+    }
+
+    bool WantsTap() {
+        const std::vector<Seen> all = child_.Look();
+        const auto plane = std::ranges::find(all, "plane", &Seen::picture);
+        if (plane == all.end()) return false;
+        const Vec2 at = Screen::ToWorld(plane->Centre()) + Vec2{0, 0.25f};
+        const std::optional<Thing> next = Ahead(all, at.x + 0.7f);
+        if (!next) return false;
+        if (next->at.x < at.x + 4.5f) child_.Note(Child::Moment::Question);
+
+        const bool passesAbove = !next->wanted && next->at.y > kFloor + 1.5f;
+        if (passesAbove && (at.y < next->at.y || next->at.x > at.x + 5)) return false;
+        const float aim = next->at.y + (next->wanted ? 0 : kClearance);
+        float height = at.y;
+        for (const bool tap : taps_) height = std::max(kFloor, height - kSinking * kBeat + (tap ? kLift : 0));
+        return height < aim - kLift / 4;
+    }
+
+    Child& child_;
+    Rect airship_;
+    std::deque<bool> taps_ = std::deque<bool>(size_t(std::lround(kReactionTime / kBeat)));
+};
+
+void Play(Child& child) {
+    for (Pilot pilot(child);;) pilot.Beat();
+}
+
+const PlayerEntry kEntry("TapRaising", Play);
+
+}  // namespace
+}  // namespace pemby
