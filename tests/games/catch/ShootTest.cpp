@@ -1,4 +1,4 @@
-#include "RunnerPlay.h"
+#include "RunnerFixture.h"
 #include "games/catch/shoot/Ball.h"
 #include "games/catch/shoot/GameManager.h"
 #include "games/catch/shoot/TargetObj.h"
@@ -6,7 +6,6 @@
 namespace pemby::Shoot {
 namespace {
 
-constexpr double kFrame = RunnerPlay::kFrame;
 constexpr const char* kScene = "*_Shoot_Word_To_Pic_G";
 
 GameManager& Game() {
@@ -25,21 +24,24 @@ bool MayShoot() {
     return Game().gameState() == GameState::PLAY;
 }
 
-/// Waits for a right or a wrong target to come up to the ball.
-TargetObj& Coming(RunnerPlay& app, bool right) {
-    Ref<TargetObj> coming;
-    app.SecondsUntil([&] {
-        for (TargetObj* target : Row()) {
-            const bool near = std::abs(target->Object().Position().x - 0.7f) < 0.1f;
-            if (near && Game().Accepts(target->word) == right) coming = target;
-        }
-        return bool(coming);
-    });
-    return *coming;
-}
+class ShootTest : public RunnerFixture {
+protected:
+    /// Waits for a right or a wrong target to come up to the ball.
+    TargetObj& Coming(bool right) {
+        Ref<TargetObj> coming;
+        TimeUntil([&] {
+            for (TargetObj* target : Row()) {
+                const bool near = std::abs(target->Object().Position().x - 0.7f) < 0.1f;
+                if (near && Game().Accepts(target->word) == right) coming = target;
+            }
+            return bool(coming);
+        });
+        return *coming;
+    }
+};
 
-TEST(ShootTest, TheTargetsRepeatOneOrderAtAnEvenGap) {
-    RunnerPlay app(kScene, {"cat", "dog", "pig"});
+TEST_F(ShootTest, TheTargetsRepeatOneOrderAtAnEvenGap) {
+    Launch(kScene, {{"word", {"cat", "dog", "pig"}}});
     app.Wait(12);
     const std::vector<TargetObj*> row = Row();
     ASSERT_GE(row.size(), 6U);
@@ -50,8 +52,8 @@ TEST(ShootTest, TheTargetsRepeatOneOrderAtAnEvenGap) {
     }
 }
 
-TEST(ShootTest, AShotFollowsTheArrowAndComesBackWhenItMeetsNothing) {
-    RunnerPlay app(kScene);
+TEST_F(ShootTest, AShotFollowsTheArrowAndComesBackWhenItMeetsNothing) {
+    Launch(kScene);
     const Vec2 spot = BallAt();
     app.Press(Child::At(spot));
     app.Wait(0.4f);
@@ -62,30 +64,30 @@ TEST(ShootTest, AShotFollowsTheArrowAndComesBackWhenItMeetsNothing) {
     app.Wait(0.5f);
     EXPECT_LT(Distance(BallAt() - from, Vec2{-degrees * 0.02f, 1} * 3), 0.01f);
 
-    EXPECT_LT(app.SecondsUntil([&] { return MayShoot() && BallAt() == spot; }), 2);
+    EXPECT_LT(TimeUntil([&] { return MayShoot() && BallAt() == spot; }), 2);
 }
 
-TEST(ShootTest, OnlyTheFirstContactOfAShotCounts) {
-    RunnerPlay app(kScene);
-    const std::string word = Coming(app, true).word.name;
+TEST_F(ShootTest, OnlyTheFirstContactOfAShotCounts) {
+    Launch(kScene);
+    const std::string word = Coming(true).word.name;
     app.Tap(Child::At(BallAt()));
-    app.SecondsUntil([] { return Game().ball->isCk(); });
+    TimeUntil([] { return Game().ball->isCk(); });
     const std::vector<TargetObj*> row = Row();
     const auto wrong = std::ranges::find_if(row, [&](TargetObj* target) { return target->word.name != word; });
     (*wrong)->Object().SetPosition(BallAt());
 
-    app.ExpectCheerWordAndCandy(word);
-    EXPECT_NEAR(app.SecondsUntil(MayShoot), 2, kFrame);
+    ExpectCheerWordAndCandy(word);
+    EXPECT_NEAR(TimeUntil(MayShoot), 2, kFrame);
     EXPECT_EQ(Game().count->count(), 2);
 }
 
-TEST(ShootTest, AfterAWrongHitTheNextShotLeavesFromTheSpotAtOnce) {
-    RunnerPlay app(kScene);
+TEST_F(ShootTest, AfterAWrongHitTheNextShotLeavesFromTheSpotAtOnce) {
+    Launch(kScene);
     const Vec2 spot = BallAt();
-    Coming(app, false);
+    Coming(false);
     app.Tap(Child::At(spot));
-    app.SecondsUntil(MayShoot);
-    const Heard oops = app.Latest("wrong_");
+    TimeUntil(MayShoot);
+    const Heard oops = Latest("wrong_");
     EXPECT_NEAR(Time::Unscaled() - oops.time, oops.length + 0.5, kFrame);
 
     app.Tap(Child::At(spot));

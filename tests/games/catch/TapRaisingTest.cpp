@@ -1,4 +1,4 @@
-#include "RunnerPlay.h"
+#include "RunnerFixture.h"
 #include "games/catch/tap_raising/GameManager.h"
 #include "games/catch/tap_raising/PlayerMgr.h"
 #include "games/catch/tap_raising/TargetObj.h"
@@ -6,7 +6,6 @@
 namespace pemby::TapRaising {
 namespace {
 
-constexpr double kFrame = RunnerPlay::kFrame;
 constexpr const char* kStudy = "*_TapRaising_STUDY_G";
 const std::vector<std::string> kWords{"cat", "dog", "fish", "hat", "pig"};
 
@@ -22,34 +21,34 @@ std::vector<TargetObj*> Field() {
     return Game().Object().AllInChildren<TargetObj>();
 }
 
-/// Waits for the next thing to be sent, with the flyer out of everything's way.
-TargetObj& NextSent(RunnerPlay& app) {
-    Flyer().Get<Collider>()->SetEnabled(false);
-    const auto newest = [] { return Field().empty() ? nullptr : Ref<TargetObj>(Field().back()); };
-    const Ref<TargetObj> before = newest();
-    app.SecondsUntil([&] { return newest() && newest() != before; });
-    return *newest();
-}
-
-/// Puts the next thing that `fits` in the flyer's way.
-void FlyInto(RunnerPlay& app, const std::function<bool(const TargetObj&)>& fits) {
-    Ref<TargetObj> target = NextSent(app);
-    while (!fits(*target)) target = NextSent(app);
-    app.Step();
-    target->Object().SetPosition(Flyer().Position());
-    Flyer().Get<Collider>()->SetEnabled(true);
-    app.SecondsUntil([] { return Game().gameState() == GameState::WAIT; });
-}
-
 bool IsRight(const TargetObj& target) {
     return Game().Accepts(target.word);
 }
 
-TEST(TapRaisingTest, ThreeBoxesAndAnObstacleRepeatAtAnEvenPace) {
-    RunnerPlay app(kStudy, kWords);
-    std::vector<std::string> sent{Field().at(0)->Object().name, NextSent(app).Object().name};
+class TapRaisingTest : public RunnerFixture {
+protected:
+    /// Waits for the next thing to be sent, with the flyer out of everything's way.
+    TargetObj& NextSent() {
+        Flyer().Get<Collider>()->SetEnabled(false);
+        return NextItem<TargetObj>(Game());
+    }
+
+    /// Puts the next thing that `fits` in the flyer's way.
+    void FlyInto(const std::function<bool(const TargetObj&)>& fits) {
+        Ref<TargetObj> target = NextSent();
+        while (!fits(*target)) target = NextSent();
+        app.Step();
+        target->Object().SetPosition(Flyer().Position());
+        Flyer().Get<Collider>()->SetEnabled(true);
+        TimeUntil([] { return Game().gameState() == GameState::WAIT; });
+    }
+};
+
+TEST_F(TapRaisingTest, ThreeBoxesAndAnObstacleRepeatAtAnEvenPace) {
+    Launch(kStudy, {{"word", kWords}});
+    std::vector<std::string> sent{Field().at(0)->Object().name, NextSent().Object().name};
     for (double last = Time::Unscaled(); sent.size() < 8; last = Time::Unscaled()) {
-        sent.push_back(NextSent(app).Object().name);
+        sent.push_back(NextSent().Object().name);
         EXPECT_NEAR(Time::Unscaled() - last, Game().speedDf / -Game().targetSpeed, kFrame);
     }
     EXPECT_EQ(sent[3], "storm");
@@ -58,16 +57,16 @@ TEST(TapRaisingTest, ThreeBoxesAndAnObstacleRepeatAtAnEvenPace) {
     EXPECT_EQ(sent[6], sent[0]);
 }
 
-TEST(TapRaisingTest, TheStreamWrapsRoundWhenAWordLeavesAtItsEnd) {
-    RunnerPlay app(kStudy, kWords);
-    for (int i = 0; i < 3; ++i) NextSent(app);
-    Game().Correct(NextSent(app).word.name);
-    EXPECT_FALSE(NextSent(app).word.name.empty());
+TEST_F(TapRaisingTest, TheStreamWrapsRoundWhenAWordLeavesAtItsEnd) {
+    Launch(kStudy, {{"word", kWords}});
+    for (int i = 0; i < 3; ++i) NextSent();
+    Game().Correct(NextSent().word.name);
+    EXPECT_FALSE(NextSent().word.name.empty());
 }
 
-TEST(TapRaisingTest, ATapLiftsForAFifthOfASecondWhichASecondTapDoesNotExtend) {
-    RunnerPlay app(kStudy);
-    app.SecondsUntil([] { return Game().player->PS == Catch::PlayerState::Play; });
+TEST_F(TapRaisingTest, ATapLiftsForAFifthOfASecondWhichASecondTapDoesNotExtend) {
+    Launch(kStudy);
+    TimeUntil([] { return Game().player->PS == Catch::PlayerState::Play; });
     app.Wait(1);
     const float low = Flyer().Position().y;
     EXPECT_NEAR(low, -1.8f, 0.04f);
@@ -78,28 +77,28 @@ TEST(TapRaisingTest, ATapLiftsForAFifthOfASecondWhichASecondTapDoesNotExtend) {
     EXPECT_NEAR(high - low, 7.2f * 0.2f, 0.13f);
 }
 
-TEST(TapRaisingTest, ARightBoxFillsTheBlankAndLeadsToTheNextRound) {
-    RunnerPlay app("*_TapRaising_BLANK_ALPHABET_G");
+TEST_F(TapRaisingTest, ARightBoxFillsTheBlankAndLeadsToTheNextRound) {
+    Launch("*_TapRaising_BLANK_ALPHABET_G");
     const std::string letter = Game().blankTxt->text;
     EXPECT_EQ(Game().blankTxt->color, Game().blankTxt->Object().Parent()->Get<Drawable>()->color) << "it shows";
-    FlyInto(app, IsRight);
-    app.ExpectCheerWordAndCandy("p_" + letter);
+    FlyInto(IsRight);
+    ExpectCheerWordAndCandy("p_" + letter);
     EXPECT_EQ(Game().blankTxt->text, "<color=#FF0000>" + letter + "</color>");
-    EXPECT_NEAR(app.SecondsUntil([] { return Game().count->count() == 2; }), 2, kFrame);
+    EXPECT_NEAR(TimeUntil([] { return Game().count->count() == 2; }), 2, kFrame);
 }
 
-TEST(TapRaisingTest, AnObstacleCostsTwoSecondsAndTheStreamStartsAgain) {
-    RunnerPlay app(kStudy);
-    FlyInto(app, [](const TargetObj& target) { return target.objtype == Catch::ObjType::Obstacle; });
-    EXPECT_NEAR(app.SecondsUntil([] { return Game().gameState() == GameState::PLAY; }), 2, kFrame);
-    NextSent(app);
+TEST_F(TapRaisingTest, AnObstacleCostsTwoSecondsAndTheStreamStartsAgain) {
+    Launch(kStudy);
+    FlyInto([](const TargetObj& target) { return target.objtype == Catch::ObjType::Obstacle; });
+    EXPECT_NEAR(TimeUntil([] { return Game().gameState() == GameState::PLAY; }), 2, kFrame);
+    NextSent();
     EXPECT_LE(Field().size(), 2U);
-    EXPECT_EQ(RunnerPlay::Candies(), 0);
+    EXPECT_EQ(Candies(), 0);
 }
 
-TEST(TapRaisingTest, ATeachersStepDropsTheAnswerUnderWayAndLeavesOneStream) {
-    RunnerPlay app("*_TapRaising_*_M");
-    FlyInto(app, IsRight);
+TEST_F(TapRaisingTest, ATeachersStepDropsTheAnswerUnderWayAndLeavesOneStream) {
+    Launch("*_TapRaising_*_M");
+    FlyInto(IsRight);
     app.TapPicture("Next");
     app.Wait(1);
     app.TapPicture("Replay");

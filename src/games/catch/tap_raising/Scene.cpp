@@ -167,7 +167,7 @@ PlayerMgr& AddFlyer(GameObject& world) {
     GameObject& sky = world.AddChild("Sky");
     sky.Add<SortingGroup>(kSky);
     MakeTappable(sky, {40, 30}, player.Bind(&PlayerMgr::UpClick)).pressSound = "effects/puff";
-    Catch::AddTapHint(world, {-2.4f, -0.6f}, kHint);
+    Catch::AddTapHint(world, {-3.4f, 2.9f}, kHint);
     return player;
 }
 
