@@ -87,6 +87,24 @@ TEST_F(TapRaisingTest, ARightBoxFillsTheBlankAndLeadsToTheNextRound) {
     EXPECT_NEAR(TimeUntil([] { return Game().count->count() == 2; }), 2, kFrame);
 }
 
+TEST_F(TapRaisingTest, AWrongBoxIsJudgedOnceAndSaysItsWord) {
+    Launch(kStudy);
+    Flyer().Get<Collider>()->SetEnabled(false);
+    Ref<TargetObj> box = Field().at(0);
+    if (IsRight(*box)) box = NextSent();
+    app.Wait(4);
+    const std::string word = box->word.name;
+    box->Object().SetY(Flyer().Position().y);
+    Flyer().Get<Collider>()->SetEnabled(true);
+    TimeUntil([] { return Game().gameState() == GameState::WAIT; });
+    const double contact = Time::Unscaled();
+
+    EXPECT_NEAR(TimeUntil([] { return Game().player->PS == Catch::PlayerState::Action; }), 2, kFrame);
+    const Heard oops = Latest("wrong_");
+    EXPECT_NEAR(oops.time, contact, kFrame);
+    EXPECT_NEAR(Latest(word).time - contact, oops.length + 0.5, kFrame);
+}
+
 TEST_F(TapRaisingTest, AnObstacleCostsTwoSecondsAndTheStreamStartsAgain) {
     Launch(kStudy);
     FlyInto([](const TargetObj& target) { return target.objtype == Catch::ObjType::Obstacle; });

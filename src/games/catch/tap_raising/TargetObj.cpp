@@ -44,7 +44,8 @@ void TargetObj::HitBox() {
         Effects::Sparkle(Object());
         game.AnswerRight(*this);
     } else {
-        Effects::Wiggle(Object());
+        // Only the picture: a box that rocks would touch the flyer again and again.
+        Effects::Wiggle(wordSprite->Object());
         game.AnswerWrong(word);
     }
 }
