@@ -33,11 +33,12 @@ protected:
         return NextItem<TargetObj>(Game());
     }
 
-    /// Puts the next thing that `fits` in the flyer's way.
+    /// Puts the next thing that `fits`, and nothing else, in the flyer's way.
     void FlyInto(const std::function<bool(const TargetObj&)>& fits) {
         Ref<TargetObj> target = NextSent();
         while (!fits(*target)) target = NextSent();
         app.Step();
+        for (TargetObj* other : Field()) other->Object().SetX(TargetObj::kEntryX);
         target->Object().SetPosition(Flyer().Position());
         Flyer().Get<Collider>()->SetEnabled(true);
         TimeUntil([] { return Game().gameState() == GameState::WAIT; });
@@ -94,7 +95,7 @@ TEST_F(TapRaisingTest, AWrongBoxIsJudgedOnceAndSaysItsWord) {
     if (IsRight(*box)) box = NextSent();
     app.Wait(4);
     const std::string word = box->word.name;
-    box->Object().SetY(Flyer().Position().y);
+    box->Object().SetY(Flyer().Position().y - 0.5f);  // Off centre, where a turn would matter.
     Flyer().Get<Collider>()->SetEnabled(true);
     TimeUntil([] { return Game().gameState() == GameState::WAIT; });
     const double contact = Time::Unscaled();

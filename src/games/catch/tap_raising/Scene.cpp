@@ -11,11 +11,11 @@
 namespace pemby::TapRaising {
 namespace {
 
-// A thing passes every 2.7 s, which leaves the flyer time to sink from above one box to the lane of the next.
-constexpr float kTargetSpeed = -2.5f;
-constexpr float kTargetGap = 6.75f;
+// A thing passes every 3 s, which leaves the flyer time to sink from above one box to the lane of the next.
+constexpr float kTargetSpeed = -2.8f;
+constexpr float kTargetGap = 8.4f;
 // Smaller than they look, so that a near miss is a miss.
-constexpr Vec2 kBoxHitArea{1.7f, 1.5f};
+constexpr Vec2 kBoxHitArea{1.4f, 1.3f};
 constexpr float kFlyerRadius = 0.5f;
 constexpr float kObstacleRadius = 0.45f;
 
