@@ -39,11 +39,13 @@ float Eased(Ease ease, float t) {
         case Ease::OutQuad: return 1 - left * left;
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
         case Ease::InSine: return 1 - std::cos(kPi * t / 2);
+        case Ease::OutSine: return std::sin(kPi * t / 2);
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
         case Ease::OutCubic: return 1 - left * left * left;
         case Ease::InBack: return InBack(t);
         case Ease::OutBack: return 1 - InBack(left);
         case Ease::InBounce: return 1 - OutBounce(left);
+        case Ease::InOutBack: return t < 0.5f ? InBack(2 * t) / 2 : 1 - InBack(2 * left) / 2;
         case Ease::OutBounce: return OutBounce(t);
         case Ease::OutElastic: return OutElastic(t);
         case Ease::Smooth: return t * t * (3 - 2 * t);

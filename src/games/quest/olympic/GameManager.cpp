@@ -2,10 +2,8 @@
 
 #include "games/quest/olympic/QuestManager.h"
 #include "kit/AudioManager.h"
-#include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
 #include "kit/rounds/TopBarManager.h"
-#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
 namespace pemby::Olympic {
@@ -17,24 +15,7 @@ constexpr float kCandyPause = 1.5f;
 }  // namespace
 
 void GameManager::Start() {
-    Log::Info("=== GameManager Start ===");
-    LoadWords("word", Rules().examples, Rules().asksByLetter ? "phonics" : "");
-    Utils::DifferRandom(questionsWord);
-    Utils::DifferRandom(examplesWord);
-    VelmoGameState = GameState::SET;
-    AppConfig();
-}
-
-void GameManager::AppConfig() {
-    Log::Info("=== GameManager AppConfig => questionWord:{}, examplesWord:{} ===", questionsWord.size(),
-              examplesWord.size());
-    ShowOverlayOfMode();
-    if (HasContent()) QuestManager::instance->SetConfig();
-}
-
-void GameManager::GameIntro() {
-    VelmoGameState = GameState::INTRO;
-    QuestManager::instance->SetReady();
+    StartUp(*QuestManager::instance, Rules().examples, Rules().asksByLetter ? "phonics" : "");
 }
 
 void GameManager::GameReady() {
@@ -53,12 +34,8 @@ std::string GameManager::AcceptedName(const Word& question) const {
 }
 
 void GameManager::QuestCheckWordConfirm(const Word& userAnswer, const Word& adminAnswer, int position) {
-    if (VelmoGameState != GameState::START) return;
-    VelmoGameState = GameState::WAITTING;
-    UserWord = userAnswer;
-    QuestWord = adminAnswer;
+    if (!TakePick(userAnswer, adminAnswer)) return;
     positionIndex = position;
-    Log::Info("정답확인... {} == {}", QuestWord.name, UserWord.name);
     UserWord.name == AcceptedName(QuestWord) ? correctSound() : wrongSound();
 }
 

@@ -4,22 +4,22 @@
 
 #include <array>
 
-#include "games/quest/common/CountDriven.h"
+#include "games/quest/common/SlotQuiz.h"
 #include "games/quest/olympic/Categories.h"
 #include "platform/motion/Animator.h"
 
 namespace pemby::Olympic {
 
-constexpr int kBoxes = 3;
+namespace SlotQuiz = Quest::SlotQuiz;
+using SlotQuiz::GameState;
 
-enum class GameState { SET = 0, INTRO = 1, READY = 2, START = 3, PAUSE = 4, MIX = 5, WAITTING = 6, GAMEOVER = 7 };
+constexpr int kBoxes = SlotQuiz::kSlots;
 
-class GameManager : public Quest::CountDrivenGame {
+class GameManager : public SlotQuiz::Game {
 public:
     static inline Ref<GameManager> instance;
 
     GameCategory VelmoGameCategory = GameCategory::Word_To_Pic;
-    GameState VelmoGameState = GameState::SET;
     GameOutPutTpye VelmoQuestOutPutTpye = GameOutPutTpye::IMAGE;
     GameOutPutTpye VelmoExampleOutPutTpye = GameOutPutTpye::IMAGE;
 
@@ -30,8 +30,6 @@ public:
     /// The name of the item that answers `question`.
     std::string AcceptedName(const Word& question) const;
 
-    void AppConfig();
-    void GameIntro();
     void GameReady();
     /// Opens the round for picks, and asks its question aloud.
     void GameStart();

@@ -4,7 +4,6 @@
 #include "kit/Deal.h"
 #include "kit/Utils.h"
 #include "kit/widgets/Effects.h"
-#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/motion/Tween.h"
 
@@ -30,16 +29,9 @@ GameManager& Game() {
 
 }  // namespace
 
-void QuestManager::SetConfig() {
-    Log::Info("=== QuestManager SetConfig ===");
-    maxQuest = int(Game().questionsWord.size());
+void QuestManager::ClearDisplays() {
     question->Clear();
     for (const Ref<WordCard>& answer : answers) answer->Clear();
-    Game().GameIntro();
-}
-
-void QuestManager::SetReady() {
-    Game().StartRounds(*_countManager, maxQuest);
 }
 
 void QuestManager::SetGame(int) {
@@ -47,9 +39,8 @@ void QuestManager::SetGame(int) {
 }
 
 void QuestManager::SetRound() {
-    Log::Info("=== QuestManager SetRound {}===", _countManager->count());
+    TakeQuestion();
     Game().GameReady();
-    questWord = Game().questionsWord.at(size_t(_countManager->count() - 1));
     DealExamples();
     QuestSpriteRenderer();
     Utils::DifferRandom(shakeExamplesWord);
@@ -64,38 +55,29 @@ void QuestManager::DealExamples() {
         for (size_t i = 0; i < examples.size(); ++i) shakeExamplesWord[i] = int(i);
         return;
     }
-    std::vector<bool> marked(examples.size());
-    const auto deal = [&](size_t box, int example, std::string_view kind) {
-        const std::string& name = examples[size_t(example)].name;
-        shakeExamplesWord[box] = example;
-        marked[size_t(example)] = true;
-        Log::Info("<b>{} word Set : {}</b>", kind, name);
-        Exclude(marked, name);
+    SlotQuiz::ExampleMarks marks(examples, questWord.name);
+    const auto exclude = [&](const std::string& latest) {
+        const auto alike = [](const std::string& a, const std::string& b) { return a == b || ifElseStringCompare(a, b); };
+        marks.Exclude(latest, [&](const std::string& name) { return alike(name, questWord.name) || alike(name, latest); });
+    };
+    const auto deal = [&](size_t box, int example) {
+        marks.Take(box, shakeExamplesWord[box] = example);
+        exclude(examples[size_t(example)].name);
     };
     if (const Word* right = FindWord(examples, Game().AcceptedName(questWord))) {
-        deal(0, int(right - examples.data()), "Good");
+        deal(0, int(right - examples.data()));
     } else {
-        Exclude(marked, "");
+        exclude("");
     }
-    for (size_t box = 1; box < kBoxes; ++box) deal(box, DrawDistractor(marked), "Bed");
-}
-
-void QuestManager::Exclude(std::vector<bool>& marked, const std::string& latest) const {
-    const auto alike = [](const std::string& a, const std::string& b) { return a == b || ifElseStringCompare(a, b); };
-    for (size_t i = 0; i < marked.size(); ++i) {
-        const std::string& name = Game().examplesWord[i].name;
-        if (marked[i] || (!alike(name, questWord.name) && !alike(name, latest))) continue;
-        marked[i] = true;
-        Log::Info("더블체크 중복제거.... {0} == {1} || {0} == {2}", name, questWord.name, latest);
-    }
+    for (size_t box = 1; box < kBoxes; ++box) deal(box, DrawDistractor(marks));
 }
 
 // The first example is drawn only when no other is left. With none left at all a box repeats its neighbour, because a
 // look-alike of the answer would be a right box that is judged wrong.
-int QuestManager::DrawDistractor(const std::vector<bool>& marked) const {
-    const int count = int(marked.size());
-    if (const auto index = Deal::IndexWhere(count, [&](int i) { return i > 0 && !marked[size_t(i)]; })) return *index;
-    if (!marked[0]) return 0;
+int QuestManager::DrawDistractor(const SlotQuiz::ExampleMarks& marks) const {
+    const int count = int(Game().examplesWord.size());
+    if (const auto index = Deal::IndexWhere(count, [&](int i) { return i > 0 && marks.IsFree(i); })) return *index;
+    if (marks.IsFree(0)) return 0;
     const auto unlikeAnswer = [&](int i) {
         return !ifElseStringCompare(Game().examplesWord[size_t(i)].name, questWord.name);
     };

@@ -6,19 +6,16 @@
 
 namespace pemby::Olympic {
 
-class QuestManager : public Component, public ICount {
+class QuestManager : public SlotQuiz::Rounds {
 public:
     static inline Ref<QuestManager> instance;
 
-    Ref<Count> _countManager;
     Ref<WordCard> question;
     std::array<Ref<WordCard>, kBoxes> answers;  ///< One on the front of each box.
 
     /// The local x at which an answer lies on its box.
     static constexpr float kAnswerX = 0.8f;
 
-    void SetConfig();
-    void SetReady();
     void SetGame(int count) override;
 
     // The set-up of a round, in order.
@@ -49,11 +46,11 @@ public:
 
 protected:
     void OnCreate() override { instance = this; }
+    void ClearDisplays() override;
 
 private:
     void DealExamples();
-    void Exclude(std::vector<bool>& marked, const std::string& latest) const;
-    int DrawDistractor(const std::vector<bool>& marked) const;
+    int DrawDistractor(const SlotQuiz::ExampleMarks& marks) const;
     void OnAnswerDown(int box);
     /// The entry whose picture and sound ask the question; null for a letter that the list lacks.
     const Word* AskingWord() const;
@@ -61,9 +58,6 @@ private:
     Drawable& QuestionLook() const;
     Drawable& AnswerLook(int box) const;
 
-    int maxQuest = 0;
-    Word questWord;
-    std::array<int, kBoxes> shakeExamplesWord{};  ///< The example in each box; kept from round to round.
     std::array<Word, kBoxes> answerWords;
 };
 

@@ -1,7 +1,7 @@
 // The shop quiz's stage: a baker behind her counter, a speech bubble and three cake boxes.
 
+#include "games/quest/common/CountDrivenStage.h"
 #include "games/quest/olympic/QuestManager.h"
-#include "kit/stage/GameStage.h"
 #include "kit/widgets/Controls.h"
 #include "kit/widgets/Panel.h"
 
@@ -34,7 +34,6 @@ void ApplySettings(GameManager& game, const Settings& settings) {
     using enum GameCategory;
     using enum GameOutPutTpye;
     const Settings::Names<GameOutPutTpye> forms{{"IMAGE", IMAGE}, {"TEXT", TEXT}, {"SOUND", SOUND}};
-    game.VelmoGamePlayMode = settings.teacher ? Quest::GamePlayMode::MATERIAL : Quest::GamePlayMode::GAME;
     game.VelmoGameCategory = settings.Variant<GameCategory>({{"Word_To_Pic", Word_To_Pic},
                                                              {"Pic_To_Pic", Pic_To_Pic},
                                                              {"Pic_To_Phonics", Pic_To_Phonics},
@@ -42,7 +41,6 @@ void ApplySettings(GameManager& game, const Settings& settings) {
                                                              {"Sound_To_Pic", Sound_To_Pic}});
     game.VelmoQuestOutPutTpye = settings.Choice("question", forms);
     game.VelmoExampleOutPutTpye = settings.Choice("answers", forms);
-    game.resourceJsonFile = settings.name;
 }
 
 void AddQuestion(GameObject& world, QuestManager& quest) {
@@ -69,13 +67,7 @@ void Build(Scene& scene, const Settings& settings) {
     auto& game = stage.AddManager<GameManager>("GameManager");
     auto& quest = stage.AddManager<QuestManager>("QuestManager");
     ApplySettings(game, settings);
-    game.materialPrefab = stage.teacher.canvas;
-    game.correctSoundEffect = stage.correctSounds;
-    game.wrongSoundEffect = stage.wrongSounds;
-
-    // Off until the words are loaded and the number of rounds is known.
-    quest._countManager = stage.AddCount(quest);
-    quest._countManager->Object().SetActive(false);
+    quest._countManager = Quest::WireCountDriven(stage, settings, game, quest);
 
     AddRig(stage.world, "quest/olympic/lamps", {.order = kLamps});
     game.characterPlayer = AddRig(stage.world, "quest/olympic/shopkeeper", {.at = kShopkeeperAt, .order = kShopkeeper});
