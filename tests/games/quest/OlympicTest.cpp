@@ -1,21 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "support/play/Child.h"
+#include "games/quest/Lessons.h"
 
 namespace pemby {
 namespace {
 
+using QuestTests::kFrame;
+using QuestTests::WordsOf;
 using testing::IsEmpty;
 
-constexpr double kFrame = Time::kStep * 1.01;
 const Rect kBoxRow{{0, 0}, {1280, 300}};
-
-std::vector<Entry> WordsOf(const std::string& type, const std::vector<std::string>& names) {
-    std::vector<Entry> entries;
-    entries.reserve(names.size());
-    for (const std::string& name : names) entries.push_back({type, name, name, name});
-    return entries;
-}
 
 /// The items, as they flash up on the boxes.
 std::vector<Shown> WatchFlash(Child& child) {

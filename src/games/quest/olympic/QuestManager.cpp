@@ -57,8 +57,11 @@ void QuestManager::DealExamples() {
     }
     SlotQuiz::ExampleMarks marks(examples, questWord.name);
     const auto exclude = [&](const std::string& latest) {
-        const auto alike = [](const std::string& a, const std::string& b) { return a == b || ifElseStringCompare(a, b); };
-        marks.Exclude(latest, [&](const std::string& name) { return alike(name, questWord.name) || alike(name, latest); });
+        const auto alike = [](const std::string& a, const std::string& b) {
+            return a == b || ifElseStringCompare(a, b);
+        };
+        marks.Exclude(latest,
+                      [&](const std::string& name) { return alike(name, questWord.name) || alike(name, latest); });
     };
     const auto deal = [&](size_t box, int example) {
         marks.Take(box, shakeExamplesWord[box] = example);

@@ -155,7 +155,7 @@ void QuestManager::Scatter(const Rocket& rocket) {
     const Vec2 away{kScatterX[side], object.localPosition.y > 0 ? kScatterY : -kScatterY};
     Tweens::Rotate(object, kScatterTurn[side], kScatterTime);
     Tweens::LocalMove(object, away, kScatterTime).SetEase(Ease::OutSine);
-    Tweens::Fade(object, 0, kFadeTime).SetDelay(kMoveTime / 2);
+    Tweens::Fade(object, 0, kFadeTime).SetDelay(kExitDelay);
 }
 
 // The two hulls become one, and their pieces slide up to the seam so that they read as the word.

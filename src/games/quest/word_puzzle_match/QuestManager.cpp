@@ -144,7 +144,8 @@ void QuestManager::OnQuestDown() {
 size_t QuestManager::SlotMeant(size_t rocket) const {
     const Column column = Column(rocket % kColumns);
     for (size_t slot = 0; slot < SlotQuiz::kSlots; ++slot) {
-        const bool samePiece = WithoutRed(rocketObj[slot * kColumns + column].piece) == WithoutRed(rocketObj[rocket].piece);
+        const bool samePiece =
+            WithoutRed(rocketObj[slot * kColumns + column].piece) == WithoutRed(rocketObj[rocket].piece);
         if (samePiece && answerWords[slot].name == questWord.name) return slot;
     }
     return rocket / kColumns;

@@ -99,7 +99,7 @@ private:
     SlotQuiz::ExampleMarks answerRemoveWord;
     bool isFristWord = false;  ///< The word that was dealt last has its letter at the front.
     std::array<Word, SlotQuiz::kSlots> answerWords;
-    std::array<Word, SlotQuiz::kSlots> phonicsWords;  ///< The letter at which each slot's word is cut.
+    std::array<Word, SlotQuiz::kSlots> phonicsWords;     ///< The letter at which each slot's word is cut.
     std::array<const Rocket*, kColumns> outMotionObj{};  ///< The rocket that was picked right in each column.
     bool goLeftRocket = false;
 };

@@ -56,9 +56,8 @@ void AddRockets(GameObject& flight, QuestManager& quest) {
         quest.rocketObj[i] = {.object = object,
                               .hull = AddRig(object, rig, {.order = kHull}),
                               .face = AddWordCard(object, {.size = kPieceSize, .order = kPiece, .fontSize = kPieceEm})};
-        MakeTappable(object, kRocketSize, quest.Bind([&quest, i] {
-            (quest.*kTapHandlers[i / kColumns])(std::string(kPositions[i]));
-        }));
+        MakeTappable(object, kRocketSize,
+                     quest.Bind([&quest, i] { (quest.*kTapHandlers[i / kColumns])(std::string(kPositions[i])); }));
     }
 }
 
