@@ -90,6 +90,7 @@ TEST(MovingJumpTest, ALetterLaneLeavesOutOtherWordsWithTheLetterAndAlwaysHoldsIt
     EXPECT_THAT(seen, ElementsAre("cat"));
     Land(lesson.child, "cat");
     AwaitSpeech(lesson);
+    lesson.child.Wait(0.3f);
     EXPECT_EQ(lesson.child.Texts().at(0).markup, "<color=red>c</color>at");
 }
 
