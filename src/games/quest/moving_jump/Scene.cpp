@@ -150,11 +150,15 @@ void AddSign(GameObject& stage, SetManager& set, const Place& place) {
 
 /// Each stage brings its own camera stop and its part of the area that takes the taps.
 GameObject& AddStage(GameObject& row, const QuestManager& quest, const Place& place) {
-    const Vec2 stop{Course::StageAt(row.ChildCount()).x + kCameraX, 0};
+    const int index = row.ChildCount();
+    const Vec2 stop{Course::StageAt(index).x + kCameraX, 0};
     GameObject& stage = row.AddChild("Stage");
     auto& set = stage.Add<SetManager>();
     set.bg1 = AddBank(stage, place, 1);
     set.bg2 = AddBank(stage, place, 2);
+    if (index == quest.maxQuest()) {
+        AddBank(stage.AddChild("Far Side", Course::StageAt(1) - Course::StageAt(0)), place, 2 - index % 2);
+    }
     AddWaterfall(stage, place);
     AddSign(stage, set, place);
     set._loopManager = AddCurrent(stage);
