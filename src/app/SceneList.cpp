@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "accounts/AccountScenes.h"
 #include "accounts/developer/LocalSearchPath.h"
 #include "accounts/developer/TestLaunchers.h"
 #include "accounts/stickers/DragAndDropScroll.h"
@@ -69,6 +70,11 @@ constexpr std::array kScreens{
     ScreenEntry{"VideoTestScene", BuildVideoTestScene},
 
     // Accounts and the parents' area.
+    ScreenEntry{SceneNames::kAccount, PembyNook::BuildAccountScene},
+    ScreenEntry{SceneNames::kParent, PembyNook::BuildParentPage},
+    ScreenEntry{SceneNames::kBookStore, PembyNook::BuildBookStore},
+    ScreenEntry{SceneNames::kGuide, PembyNook::BuildGuide},
+    ScreenEntry{SceneNames::kCurriculum, PembyNook::BuildCurriculum},
 
     // Side screens and developer tools.
     ScreenEntry{"StickerHouse", BuildStickerHouse, true},

@@ -39,6 +39,8 @@ void Describe(CommandLine& line, Options& options) {
     line.Add("--dev-server", options.app.developer.server, "The test server of the developer's screens");
     line.Add("--bundles", options.app.developer.bundles,
              "What the bundle screen downloads from it: names with commas between");
+    line.Add("--google-account", options.app.developer.googleAccount,
+             "For development: the address that Google sign-in gives");
     line.AddSize("--size", options.window.size, "The size of the window");
     line.Add("--fullscreen", options.window.fullscreen, "Fill the screen");
     line.Add("--seed", options.seed, "Deal every game the same way; 0 leaves it to chance");

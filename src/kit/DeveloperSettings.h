@@ -12,6 +12,7 @@ struct DeveloperSettings {
 
     std::string server = "https://localhost:8443";  ///< The developer's test server, without a closing "/".
     std::vector<std::string> bundles;               ///< What the bundle screen downloads from its "/bundles/".
+    std::string googleAccount;  ///< The address that the desktop's Google sign-in gives; without one it fails.
 };
 
 inline DeveloperSettings DeveloperSettings::current;

@@ -45,7 +45,7 @@ void TestSceneManager::testAAAA() {
 
 void TestSceneManager::Notice_DataLoadComp(const Answer&) {
     NetController::instance->DataLoadComp -= Bind(&TestSceneManager::Notice_DataLoadComp);
-    Scenes::Load("ParentScene");
+    Scenes::Load(SceneNames::kParent);
 }
 
 void sampleScene::OnClickButton(const Text& text) {

@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/motion/Animator.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/TabStop.h"
 
 namespace pemby {
 namespace {
@@ -15,6 +16,7 @@ Button& AddChoice(GameObject& row, const std::string& label, Color color, Functi
     Button& button =
         AddButton(row, label, "kit/ui/pill", {.frame = {{200, 84}}, .color = color, .onClick = std::move(onClick)});
     AddText(button.Object(), label, {.frame = {{170, 0}}, .color = Palette::kWhite, .style = {.fontSize = 34}});
+    button.Object().Add<TabStop>();
     return button;
 }
 
@@ -26,6 +28,8 @@ void PopupManager::SettingPopup(const std::string& ttxt, const std::string& mtxt
     btnStore->Object().SetActive(isStore);
     btnYes->Object().SetActive(isYes);
     btnNo->Object().SetActive(isNo);
+    btnYes->Object().Get<TabStop>()->isDefault = isYes;
+    btnNo->Object().Get<TabStop>()->isDefault = !isYes;
     if (autoclose) closeEm = StartCoroutine(CloseEnumerator(sec));
     Log::Info("{}  //  {}", ttxt, mtxt);
     txtTitle->text = ttxt;

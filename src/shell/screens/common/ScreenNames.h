@@ -19,4 +19,12 @@ constexpr const char* kGameBox = "GameBoxScene";
 /// Where the tabs' back buttons lead. It passes on to `kLesson`.
 constexpr const char* kLessonHome = "LessonHomeScenes";
 
+// The accounts and the parents' area.
+constexpr const char* kAccount = "UserMgrScene";
+constexpr const char* kParent = "ParentScene";
+constexpr const char* kBookStore = "BookStoreScene";
+constexpr const char* kGuide = "GuideScene";
+constexpr const char* kCurriculum = "CurriculumScene";
+constexpr const char* kSetting = "SettingScene";
+
 }  // namespace pemby::SceneNames
