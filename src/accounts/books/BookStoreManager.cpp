@@ -77,6 +77,7 @@ void BookStoreManager::MarkCurrentBook() {
 void BookStoreManager::SetBook(const std::string& book) {
     UserM child = Net().SelectChild();
     child.book_no = book;
+    KeepInChildList(child);
     Net().SetSelectChild(std::move(child));
     MarkCurrentBook();
     bookChanged.Raise();
@@ -98,7 +99,6 @@ void BookStoreManager::NetController_ChildEditComp(const Answer& o) {
         SetBook(bookBefore_);
         return TellFailure(*popupManager, kLessons);
     }
-    KeepInChildList(Net().SelectChild());
     EduDataController::instance->EduDataLoadStart();
     WhenLessonsEnd(*this, Bind([this](bool loaded) {
         if (!loaded) TellFailure(*popupManager, kLessons);

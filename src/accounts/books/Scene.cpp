@@ -44,6 +44,7 @@ void AddExplanation(GameObject& canvas, BookStoreManager& manager) {
     GameObject& card = AddCard(canvas, "Popup", {0, -60}, {720, 300}, Palette::kSun);
     AddCharacter(card, "pemby", {-230, -112}, 0.66f, "question");
     manager.Popup = card;
+    card.SetActive(false);
     manager.txtReason =
         AddCopy(card, "", {.at = {105, 30}, .size = {430, 130}, .fontSize = 28, .align = Anchor::kCentre});
     const Function retry = manager.Bind(&BookStoreManager::LoadProducts);

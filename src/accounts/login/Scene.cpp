@@ -91,6 +91,7 @@ GameObject& AddGoogleMessage(GameObject& card, Manager& manager, SkyvaneGoogleAu
 void AddSignUpView(GameObject& canvas, Manager& manager, SkyvaneGoogleAuth& google) {
     GameObject& card = AddCard(canvas, "UserAddView", kCardAt, {kCardWidth, 680});
     manager.UserAddView = card;
+    card.SetActive(false);
     AddHeading(card, "회원가입", manager.Bind(&Manager::AddUserClose));
 
     const Function check = manager.Bind(&Manager::ChackID);
@@ -117,6 +118,7 @@ void AddSignUpView(GameObject& canvas, Manager& manager, SkyvaneGoogleAuth& goog
 void AddResetView(GameObject& canvas, Manager& manager) {
     GameObject& card = AddCard(canvas, "PwView", kCardAt, {kCardWidth, 500});
     manager.PwView = card;
+    card.SetActive(false);
     AddHeading(card, "비밀번호 찾기", manager.Bind(&Manager::PwViewClose));
     AddIcon(card, "mail", {0, 84}, 130);
     AddCopy(card, "가입한 이메일 주소로 새 비밀번호를 보내 드려요.",

@@ -143,6 +143,7 @@ void BuildParentPage(Scene& scene) {
     Image& veil = AddCover(canvas, Palette::kInk.WithAlpha(0.12f));
     veil.sortingOrder = kCheckVeilOrder;
     manager.ConChackView = veil.Object();
+    manager.ConChackView->SetActive(false);
     manager.chackManager = AddContentChack(scene.Root());
     manager.popManager = bar.popManager;
 }

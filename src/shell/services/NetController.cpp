@@ -115,6 +115,7 @@ Routine NetController::LoadDataStartForm(WebReqModel form, const RequestKind& ki
 
 Routine NetController::DataLoadEnd(Answer o) {
     co_await Seconds(kCompletionDelay);
+    completion_ = {};  // A handler that sends the next request finds the layer idle.
     Log::Info("DataLoadEnd..Next NetControll Command OK");
     DataLoadComp.Raise(o);
 }
