@@ -47,10 +47,13 @@ def _book_order(book: Book) -> tuple[int, int]:
 
 
 def _lines(path: Path) -> Iterator[tuple[Place, str]]:
-    """The lines that are neither blank nor a comment."""
+    """The lines that are neither blank nor a comment. One that ends in a backslash goes on in the next."""
     name = os.path.relpath(path)
-    for number, text in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+    lines = enumerate(path.read_text(encoding="utf-8").splitlines(), 1)
+    for number, text in lines:
         if text.strip() and not text.lstrip().startswith("#"):
+            while text.endswith("\\"):
+                text = text[:-1] + next(lines, (0, ""))[1]
             yield Place(name, number), text.strip()
 
 
