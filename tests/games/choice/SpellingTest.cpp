@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "support/play/LetterDragging.h"
+
+namespace pemby {
+namespace {
+
+using namespace LetterDragging;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr double kFrame = Time::kStep * 2.01;
+
+class SpellingTest : public testing::Test {
+protected:
+    /// Every entry looks and sounds like a cat. Returns once the first round stands.
+    Child& Launch(const std::string& pattern, const std::vector<std::string>& words = {},
+                  const std::vector<std::string>& phonics = {}) {
+        const std::string scene = HeadlessApp::SceneLike(pattern);
+        std::vector<Entry> entries;
+        entries.reserve(words.size() + phonics.size());
+        for (const std::string& word : words) entries.push_back({"word", word, "cat", "cat"});
+        for (const std::string& letter : phonics) entries.push_back({"phonics", letter, "cat", "cat"});
+        child_.reset();
+        app.reset();
+        app.emplace();
+        if (!words.empty()) app->ReplaceWordList(scene, entries);
+        app->Launch(scene);
+        child_.emplace(*app, HeadlessApp::SettingsOf(scene), 120).Wait(2.5f);
+        return *child_;
+    }
+
+    void TearDown() override { EXPECT_THAT(app->TakeErrors(), IsEmpty()); }
+
+    /// When the sound whose name begins like this was last started.
+    double HeardAt(std::string_view name) const {
+        double time = -1;
+        for (const Heard& sound : app->Sounds()) {
+            if (sound.name.starts_with(name)) time = sound.time;
+        }
+        return time;
+    }
+
+    std::optional<HeadlessApp> app;
+
+private:
+    std::optional<Child> child_;
+};
+
+TEST_F(SpellingTest, EachVariantLeavesItsBlanksAndDealsItsBlocks) {
+    struct Case {
+        const char* variant;
+        const char* word;
+        size_t open, blocks;
+    };
+    for (const Case& c :
+         {Case{"RANDOM_ALL", "cat", 3, 8}, Case{"RANDOM_ALL", "strawberry", 8, 9}, Case{"ALL", "frog", 4, 4},
+          Case{"ALL", "crocodile", 5, 8}, Case{"INITIAL", "cat", 1, 2}, Case{"ENDBLANK", "cat", 1, 2}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.variant, c.word));
+        const Child& child = Launch(fmt::format("*_WordScramble_{}_G", c.variant), {c.word}, {"c", "t"});
+        EXPECT_THAT(OpenBlanks(child), SizeIs(c.open));
+        EXPECT_THAT(Loose(child), SizeIs(c.blocks));
+    }
+}
+
+TEST_F(SpellingTest, AwkwardWordsCanBeFinished) {
+    const std::pair<const char*, const char*> cases[]{
+        {"RANDOM_ALL", "Mr. Kim"}, {"RANDOM_ALL", "no!"}, {"ENDBLANK", "Korea"},
+        {"RANDOM_3", "I"},         {"ALL", "a"},          {"ALL", "mm"},
+        {"ALL", "ABCDEFGHIJ"},     {"INITIAL", "a cat"}};
+    for (const auto& [variant, word] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", variant, word));
+        Child& child = Launch(fmt::format("*_WordScramble_{}_G", variant), {word}, {"a"});
+        Spell(child, word);
+        EXPECT_EQ(child.TimesHeard("right_"), 1);
+    }
+}
+
+TEST_F(SpellingTest, ABlockTakesTheCaseOfItsBlank) {
+    Child& child = Launch("*_WordScramble_RANDOM_ALL_G", {"Dad"});
+    const auto dragFace = [&](const std::string& face, size_t blank) {
+        const std::vector<Piece> blocks = Loose(child);
+        child.Drag(std::ranges::find(blocks, face, &Piece::text)->at, Pieces(child, "blank").at(blank).at);
+    };
+    dragFace("D", 2);
+    dragFace("a", 1);
+    dragFace("d", 0);
+    EXPECT_EQ(child.Candies(), 1);
+}
+
+TEST_F(SpellingTest, ABlockFollowsTheFingerAndLandsOnlyWithinAUnitOfItsBlank) {
+    Child& child = Launch("*_WordScramble_INITIAL_G", {"cat"}, {"c"});
+    const Vec2 home = Loose(child).at(0).at;
+    const Vec2 blank = Pieces(child, "blank").at(0).at;
+    const Vec2 unit = Child::Area({}, {1, 0}).Size();
+    child.Press(home);
+    child.MoveTo(blank - unit * 1.02f);
+    EXPECT_LT(Distance(Loose(child).at(0).at, blank - unit * 1.02f), 1);
+    child.Release();
+    EXPECT_GT(Distance(Loose(child).at(0).at, home), 50) << "it glides";
+    child.Wait(0.3f);
+    EXPECT_LT(Distance(Loose(child).at(0).at, home), 1);
+    child.Drag(home, blank - unit * 0.98f);
+    EXPECT_EQ(child.Candies(), 1);
+}
+
+TEST_F(SpellingTest, SpareBlocksGoingHomeDelayNeitherTheSuccessNorTheEnding) {
+    Child& child = Launch("*_WordScramble_RANDOM_ALL_G", {"cat"});
+    Spell(child, "cat");
+    const double solved = HeardAt("right_");
+    while (!app->Celebrating() && Time::Unscaled() < solved + 10) {
+        const Vec2 spare = Loose(child).at(0).at;
+        app->Drag(spare, spare - Vec2{0, 60}, 0.05f);
+        app->WaitUntil([&] { return app->Celebrating(); }, 0.3f);
+    }
+    EXPECT_NEAR(HeardAt("cat") - solved, 2.5, kFrame);
+    EXPECT_TRUE(app->Celebrating());
+}
+
+TEST_F(SpellingTest, RefreshingInTheMiddleOfASuccessDoesNotSkipTheWord) {
+    for (const float after : {1.0f, 2.8f, 4.3f}) {
+        Child& child = Launch("*_WordScramble_RANDOM_ALL_G");
+        const std::string first = Question(child).value().word;
+        Spell(child, first);
+        child.Wait(after);
+        app->TapPicture("Replay");
+        child.Wait(8);
+        EXPECT_EQ(Question(child).value().word, first) << after;
+    }
+}
+
+TEST_F(SpellingTest, KeyboardLettersAreReplacedTakenOutAndJudgedByCase) {
+    Child& child = Launch("*_FillInTheBlanks_*");
+    Place(child, "x", 0);
+    Place(child, "c", 0);
+    Place(child, "y", 1);
+    const Vec2 second = Pieces(child, "blank").at(1).at;
+    child.Drag(second, second + Vec2{0, 150});
+    child.Wait(0.3f);
+    EXPECT_EQ(child.TimesHeard("Game13 - Block out"), 1);
+    EXPECT_THAT(OpenBlanks(child), ElementsAre(1, 2));
+    Spell(child, "cat");
+    child.Wait(2.5f);
+    EXPECT_NEAR(HeardAt("cat") - HeardAt("right_"), 2.5, kFrame);
+
+    Place(child, "z", 2);
+    EXPECT_THAT(OpenBlanks(child), SizeIs(3)) << "the first drop after a right word empties the row";
+    app->TapPicture("Upper");
+    Spell(child, "cat");
+    child.Wait(2);
+    EXPECT_THAT(OpenBlanks(child), IsEmpty());
+    child.Wait(0.6f);
+    EXPECT_THAT(OpenBlanks(child), SizeIs(3)) << "CAT is not cat";
+}
+
+TEST_F(SpellingTest, AWordCountsNeitherOnItsTwinNorOnAFilledBlank) {
+    Child& child = Launch("*_MixMatchSentence_*_G", {"go/go", "go/go"});
+    const std::vector<Piece> blanks = Pieces(child, "blank");
+    const auto dragFirstTo = [&](Vec2 to) {
+        child.Drag(Loose(child, "cloth").at(0).at, to);
+        child.Wait(0.6f);
+    };
+    dragFirstTo(Loose(child, "cloth").at(1).at);
+    EXPECT_EQ(child.TimesHeard("wrong_"), 1);
+    dragFirstTo(blanks[0].at - Vec2{40, 0});
+    dragFirstTo(blanks[0].at - Vec2{40, 0});
+    EXPECT_EQ(child.TimesHeard("wrong_"), 2);
+    EXPECT_THAT(OpenBlanks(child, "cloth"), ElementsAre(1));
+
+    dragFirstTo(blanks[1].at);
+    child.WaitUntil([&] { return child.Candies() == 1; });
+    const double candy = child.Now();
+    EXPECT_NEAR(HeardAt("cat") - HeardAt("snap"), 0.8, kFrame);
+    child.WaitUntil([&] { return HeardAt("cat") > candy; });
+    EXPECT_NEAR(child.Now() - candy, 1 + 1 + 0.5, kFrame);
+}
+
+TEST_F(SpellingTest, AWordCaughtOnItsWayHomeStillEndsThere) {
+    Child& child = Launch("*_MixMatchSentence_*_G", {"go"});
+    const Vec2 home = Loose(child, "cloth").at(0).at;
+    child.Drag(home, home + Vec2{400, 0});
+    child.Wait(0.1f);
+    child.Drag(Loose(child, "cloth").at(0).at - Vec2{20, 0}, home + Vec2{400, 0}, 0.1f);
+    child.Wait(0.6f);
+    EXPECT_EQ(child.TimesHeard("wrong_"), 2);
+    EXPECT_LT(Distance(Loose(child, "cloth").at(0).at, home), 1);
+}
+
+}  // namespace
+}  // namespace pemby
