@@ -1,0 +1,101 @@
+// How the manager chooses and lays out the items of a round. A list that is too thin gives fewer items.
+
+#include "games/catch/collect/Fence.h"
+#include "games/catch/collect/GameManager.h"
+#include "kit/Deal.h"
+#include "kit/Utils.h"
+#include "platform/core/Log.h"
+
+namespace pemby::Collect {
+namespace {
+
+using Catch::WordAt;
+
+/// Of ten items of a random list, so many are drawn from the whole list on average; the others are the answer.
+constexpr int kDrawnOfTen = 8;
+/// The alphabet list repeats only its first few letters.
+constexpr size_t kRepeatedLetters = 3;
+
+}  // namespace
+
+void GameManager::MakeObject() {
+    Log::Info("=== MakeObject ===");
+    DealWords();
+    if (int(listObject.size()) >= kItemCount) return;
+    const bool counting = Rules().items == Items::Counting;
+    const int penned = counting ? PennedAtFirst() : 0;
+    for (int k = 0; k < std::min(kItemCount, int(subList.size())); ++k) {
+        CollectObject& item = *Object().Instantiate(collectObj).Get<CollectObject>();
+        item.Object().name = CollectObject::kName;
+        item.SetWord(subList[size_t(k)]);
+        if (counting && ObjSprite) item.wordSprite->sprite = ObjSprite;
+        listObject.emplace_back(item);
+        fence->Place(item, k < penned);
+    }
+}
+
+int GameManager::PennedAtFirst() const {
+    return *Deal::IndexWhere(kItemCount, [this](int index) { return index + 1 != Target(); }) + 1;
+}
+
+void GameManager::DealWords() {
+    switch (Rules().items) {
+        case Items::RandomWords: return MakeRandomList(wordInfo);
+        case Items::RandomSeconds: return MakeRandomList(subWordInfo);
+        case Items::Alphabet: return MakeAlphabetList();
+        case Items::Counting: return subList.assign(kItemCount, ObjSprite ? Word() : WordAt(wordInfo, Target() - 1));
+        case Items::RoundWord: return subList.assign(kItemCount, Asked());
+        case Items::ByLetter:
+            if (int(wordInfo.size()) >= kItemCount) return MakeMixList(subWordInfo, wordInfo);
+            subList = wordInfo;
+            return FillUp(wordInfo);
+        case Items::Mix:
+            return Rules().source == Source::Words ? MakeMixList(wordInfo, subWordInfo)
+                                                   : MakeMixList(subWordInfo, wordInfo);
+    }
+}
+
+void GameManager::FillUp(const Words& words) {
+    while (!words.empty() && int(subList.size()) < kItemCount) subList.push_back(Random::Pick(words));
+}
+
+void GameManager::MakeRandomList(const Words& words) {
+    subList.clear();
+    if (words.empty()) return;
+    // The second list is not shuffled with the words, so the answer is found by its name and not by its place.
+    const Word asked = Asked();
+    const Word* namesake = Rules().items == Items::RandomSeconds ? FindWord(words, asked.name) : nullptr;
+    const Word& answer = namesake ? *namesake : asked;
+    while (int(subList.size()) < kItemCount) {
+        subList.push_back(Random::Range(0, 10) >= kDrawnOfTen ? answer : Random::Pick(words));
+    }
+    if (subList.front().name != answer.name) subList.back() = answer;
+}
+
+void GameManager::MakeMixList(const Words& questionWords, const Words& answerWords) {
+    Log::Info("=== MakeMixList ===");
+    const std::string& asked = WordAt(questionWords, round).name;
+    Words others;
+    subList.clear();
+    for (const Word& candidate : answerWords) {
+        Log::Info("{} == {}", candidate.name, asked);
+        (candidate.name == asked ? subList : others).push_back(candidate);
+    }
+    for (const Word& match : subList) Log::Info("정답을 제외한 리스트 생성 == {}", match.name);
+    Utils::DifferRandom(others);
+    for (const Word& other : others) {
+        if (int(subList.size()) < kItemCount) subList.push_back(other);
+    }
+    Utils::DifferRandom(subList);
+}
+
+void GameManager::MakeAlphabetList() {
+    Log::Info("=== MakeAlphabetList ===");
+    subList = wordInfo;
+    Words repeated = wordInfo;
+    repeated.resize(std::min(repeated.size(), kRepeatedLetters));
+    FillUp(repeated);
+    Utils::DifferRandom(subList);
+}
+
+}  // namespace pemby::Collect

@@ -1,0 +1,145 @@
+#include "games/catch/collect/GameManager.h"
+
+#include <numeric>
+
+#include "games/catch/collect/Fence.h"
+#include "games/catch/collect/Player.h"
+#include "kit/AudioManager.h"
+#include "kit/Utils.h"
+#include "kit/rounds/TopBarManager.h"
+#include "platform/core/Log.h"
+
+namespace pemby::Collect {
+namespace {
+
+using namespace Catch;
+
+// Seconds.
+constexpr float kPlayDelay = 0.2f;
+constexpr float kNextRoundDelay = 2;
+constexpr float kClearDelay = 0.5f;
+constexpr float kEndingDelay = 2.5f;
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    inst = this;
+    wordInfo = LoadWords("word");
+    if (Rules().secondList) subWordInfo = LoadWords(Rules().secondList);
+    if (studyType != StudyType::COUNT) Utils::DifferRandom(wordInfo);
+    if (studyType == StudyType::P_IMAGE) {
+        count->SetMaxCount(int(subWordInfo.size()));
+        Utils::DifferRandom(subWordInfo);
+    } else {
+        count->SetMaxCount(maxRound == kCandyPerWord ? int(wordInfo.size()) : maxRound);
+    }
+    _gameState = GameState::WAIT;
+    if (studyType == StudyType::COUNT_N) {
+        quizNum.resize(subWordInfo.size());
+        std::iota(quizNum.begin(), quizNum.end(), 1);
+        Log::Info("COUNT_N 일 경우 quizNum :{}", quizNum.size());
+    }
+    Utils::DifferRandom(quizNum);
+}
+
+void GameManager::Start() {
+    if (isMaterial) return;
+    Rules().source == Source::SecondList ? SetCandies(kCandyPerWord, subWordInfo) : SetMax();
+}
+
+void GameManager::SetGameState(GameState state) {
+    _gameState = state;
+    if (state == GameState::END && !isMaterial) CelebrateAfter(kEndingDelay);
+}
+
+void GameManager::SetGame(int receivedRound) {
+    if (!endIntro) return;
+    round = receivedRound;
+    ResetAll();
+}
+
+void GameManager::ResetAll() {
+    Log::Info("=== ResetAll ===");
+    quizWindow->Hide();
+    for (const Ref<CollectObject>& item : std::exchange(listObject, {})) item->Object().DestroyNow();
+    fence->isDrag = false;
+    fence->listCollectObject.clear();
+    fence->listReadyObject.clear();
+    OkBtn->SetActive(true);
+    if (_gameState != GameState::END) SetNextRound();
+}
+
+void GameManager::SetNextRound() {
+    Log::Info("=== SetNextRound ===");
+    SetQuiz();
+    MakeObject();
+}
+
+int GameManager::Target() const {
+    return round < int(quizNum.size()) ? quizNum[size_t(round)] : round % kItemCount + 1;
+}
+
+Word GameManager::Asked() const {
+    if (Rules().source == Source::Numbers) return {.name = std::to_string(Target())};
+    return WordAt(Rules().source == Source::Words ? wordInfo : subWordInfo, round);
+}
+
+Word GameManager::Namesake() const {
+    const auto last = std::ranges::find(subWordInfo.rbegin(), subWordInfo.rend(), Asked().name, &Word::name);
+    return last == subWordInfo.rend() ? Word() : *last;
+}
+
+void GameManager::SetQuiz() {
+    Log::Info("=== SetQuiz ===");
+    Invoke(&GameManager::StatePlay, kPlayDelay);
+    const Shows shows = Rules().shows;
+    Notice notice = shows == Shows::Speaker || shows == Shows::SpeakerAndText ? Notice::Speaker() : Notice();
+    if (shows == Shows::Picture) notice.picture = Asked().image;
+    if (shows == Shows::Text || shows == Shows::SpeakerAndText) notice.text = Text::Escape(Asked().name);
+    quizWindow->Show(notice);
+    SayQuestion();
+}
+
+void GameManager::SayQuestion() const {
+    Say(Rules().rule == Rule::Count || studyType == StudyType::SOUND_MATCHIMAGE ? Namesake() : Asked());
+}
+
+bool GameManager::Matches(const Word& word, const std::string& asked) const {
+    if (Rules().rule == Rule::Word) return word.name == asked;
+    return IsEnding(asked) ? LastLetter(word.name) == LastLetter(asked) : FirstLetter(word.name) == asked;
+}
+
+bool GameManager::CheckAnswer() const {
+    const std::string asked = Asked().name;
+    if (Rules().rule == Rule::Count) return std::to_string(fence->listCollectObject.size()) == asked;
+    const auto isAmiss = [&](const Fence::ItemList& items, bool inside) {
+        return std::ranges::any_of(items, [&](const Ref<CollectObject>& item) {
+            if (studyType == StudyType::SENTENCE_IMAGE) {
+                Log::Info("{}{}{}", item->word().name, inside ? " != " : "==", asked);
+            }
+            return Matches(item->word(), asked) != inside;
+        });
+    };
+    return !isAmiss(fence->listCollectObject, true) && !isAmiss(fence->listReadyObject, false);
+}
+
+void GameManager::ShowText() {
+    Log::Info("=== ShowText ===");
+    Say(Rules().rule == Rule::Count ? Namesake() : Asked(), Bind(&GameManager::Correct));
+}
+
+void GameManager::Correct() {
+    Log::Info("=== Correct ===");
+    player->animator->SetTrigger("correct");
+    if (isMaterial) {
+        AudioManager::Instance->PlayEffAudio(candyStart, 1, count->Bind(&Count::NextCount));
+    } else if (TopBarManager::instance->GetCandy()) {
+        Utils::Invoke(count->Bind(&Count::NextCount), kNextRoundDelay);
+    } else {
+        SetGameState(GameState::END);
+        Invoke(&GameManager::ResetAll, kClearDelay);
+        player->animator->SetTrigger("ending");
+    }
+}
+
+}  // namespace pemby::Collect

@@ -1,0 +1,114 @@
+#include "games/catch/CatchFixture.h"
+#include "games/catch/collect/Fence.h"
+#include "games/catch/collect/GameManager.h"
+#include "kit/rounds/TopBarManager.h"
+#include "platform/draw/Camera.h"
+
+namespace pemby::Collect {
+namespace {
+
+using namespace testing;
+
+class CollectTest : public CatchFixture {
+protected:
+    static GameManager& Game() { return *GameManager::inst; }
+    static Fence& Pen() { return *Game().fence; }
+    static bool InPlay() { return Game().gameState() == GameState::PLAY; }
+    static Vec2 At(const GameObject& object) { return Screen::ToScreen(object.Position()); }
+    static Vec2 PenMiddle() { return At(*Pen().fenceMove); }
+
+    void Begin(const std::string& pattern, const std::vector<List>& lists = {}) {
+        Launch(pattern, lists);
+        TimeUntil(InPlay);
+    }
+    void Carry(const CollectObject& item, Vec2 to) {
+        app.Drag(At(item.Object()), to);
+        app.Wait(0.6f);
+    }
+    static void ExpectAllOnTheirSlots() {
+        const auto check = [](const Fence::ItemList& items, const std::vector<Ref<GameObject>>& slots) {
+            for (size_t i = 0; i < items.size(); ++i) {
+                EXPECT_LT(Distance(items[i]->Object().Position(), slots.at(i)->Position()), 0.01f) << i;
+            }
+        };
+        check(Pen().listCollectObject, Pen().listSortPosition);
+        check(Pen().listReadyObject, Pen().listStartPosition);
+        EXPECT_EQ(Pen().listCollectObject.size() + Pen().listReadyObject.size(), 10U);
+    }
+};
+
+TEST_F(CollectTest, RoundsAndTheEndKeepTheirTimings) {
+    Launch("*_Collect_SOUND_MIXLIST_G", {{"word", {"cat", "dog"}}, {"_word", {"cat", "dog", "pig"}}});
+    TimeUntil([] { return !Game().listObject.empty(); });
+    for (const int round : {0, 1}) {
+        EXPECT_NEAR(TimeUntil(InPlay), 0.2, kFrame);
+        const std::string asked = Game().wordInfo.at(size_t(round)).name;
+        app.TapPicture("ok");
+        EXPECT_TRUE(InPlay());
+        app.Drag(app.FindPicture(asked)->Centre(), PenMiddle());
+        app.TapPicture("ok");
+        const Heard said = *std::ranges::find(app.Sounds().rbegin(), app.Sounds().rend(), asked, &Heard::name);
+        TimeUntil([&] { return TopBarManager::instance->candyCount > round; });
+        EXPECT_NEAR(Time::Unscaled() - said.time, said.length + 0.5, kFrame);
+        if (round == 0) {
+            EXPECT_NEAR(TimeUntil([] { return Game().round == 1; }), 2, kFrame);
+        }
+    }
+    EXPECT_NEAR(TimeUntil([] { return Game().listObject.empty(); }), 0.5, kFrame);
+    EXPECT_NEAR(TimeUntil([&] { return app.Celebrating(); }), 2, 2 * kFrame);
+}
+
+TEST_F(CollectTest, RowsCloseUpAndAnItemThatComesBackOutGoesLast) {
+    Begin("*_Collect_IMAGE_IMAGE_G");
+    const Fence::ItemList dealt = Pen().listReadyObject;
+    Carry(*dealt[2], PenMiddle());
+    Carry(*dealt[0], PenMiddle());
+    Carry(*dealt[5], Screen::ToScreen({-5, 1}));
+    EXPECT_TRUE(Pen().listCollectObject == (Fence::ItemList{dealt[2], dealt[0]}));
+    ExpectAllOnTheirSlots();
+    Carry(*dealt[2], Screen::ToScreen({-5, 1}));
+    EXPECT_TRUE(Pen().listReadyObject.back() == dealt[2]);
+    ExpectAllOnTheirSlots();
+}
+
+TEST_F(CollectTest, AnItemLetGoInTheFrameInWhichItReachesThePenStaysThere) {
+    Begin("*_Collect_IMAGE_IMAGE_G");
+    const Vec2 from = At(Pen().listReadyObject[0]->Object());
+    app.Press(from);
+    app.MoveTo(from + Vec2{40, 0}, 0.1f);
+    Input::Send(PointerInput{PointerInput::Phase::Move, PenMiddle()});
+    Input::Send(PointerInput{PointerInput::Phase::Up, PenMiddle()});
+    app.Wait(1);
+    EXPECT_EQ(Pen().listCollectObject.size(), 1U);
+    ExpectAllOnTheirSlots();
+}
+
+TEST_F(CollectTest, ATeachersStepListsEveryItemOnceAndNeverPensTheRightNumber) {
+    Begin("*_Collect_COUNT_M");
+    for (int step = 0; step < 30; ++step) {
+        app.TapPicture("Replay");
+        app.Wait(0.7f);
+        ExpectAllOnTheirSlots();
+        EXPECT_FALSE(Pen().listCollectObject.empty() || Game().CheckAnswer());
+    }
+}
+
+TEST_F(CollectTest, TheOtherPictureOfTheWordAskedForIsAlwaysDealt) {
+    const std::vector<std::string> names{"cat", "dog", "pig", "bus", "van", "sun", "box", "hen", "jet", "net"};
+    Begin("*_Collect_IMAGE_OTHERIMAGE_G", {{"word", names}, {"_word", names}});
+    for (int i = 0; i < 50; ++i) {
+        Game().SetGame(i % 10);
+        EXPECT_FALSE(Game().CheckAnswer()) << "an empty pen is right in round " << i % 10;
+    }
+}
+
+TEST_F(CollectTest, ANumberWithoutASoundStillEarnsItsCandy) {
+    Begin("*_Collect_ADD_G");
+    Game().subWordInfo.clear();
+    for (int left = std::stoi(Game().wordInfo[0].name); left > 0; --left) Carry(*Pen().listReadyObject[0], PenMiddle());
+    app.TapPicture("ok");
+    TimeUntil([] { return TopBarManager::instance->candyCount == 1; });
+}
+
+}  // namespace
+}  // namespace pemby::Collect

@@ -1,0 +1,140 @@
+#include "games/catch/CatchFixture.h"
+#include "games/catch/jump_touch/CatchObject.h"
+#include "games/catch/jump_touch/DinoController.h"
+#include "games/catch/jump_touch/GameManager.h"
+#include "games/catch/jump_touch/UIManager.h"
+#include "kit/rounds/TopBarManager.h"
+
+namespace pemby::JumpTouch {
+namespace {
+
+using namespace testing;
+
+class JumpTouchTest : public CatchFixture {
+protected:
+    static GameManager& Game() { return *GameManager::inst; }
+    static DinoController& Runner() { return *Game().dinoController; }
+    static bool InPlay() { return Game().gameState() == GameState::PLAY; }
+    static bool Ended() { return Game().gameState() == GameState::END; }
+
+    CatchObject& Next() { return NextItem<CatchObject>(Game()); }
+    /// The next quiz item, or hurdle. Those of the other kind are made harmless.
+    CatchObject& NextOfKind(bool quiz) {
+        for (;;) {
+            CatchObject& item = Next();
+            if (bool(item.wordSprite) == quiz) return item;
+            item.Object().Get<Collider>()->SetEnabled(false);
+        }
+    }
+    CatchObject& NextQuiz() { return NextOfKind(true); }
+    CatchObject& NextQuizWhere(const std::function<bool(const std::string&)>& fits) {
+        for (int tried = 0; tried < 40; ++tried) {
+            if (CatchObject& item = NextQuiz(); fits(item.Shown().name)) return item;
+        }
+        throw std::runtime_error("no such item came");
+    }
+    void Catch(CatchObject& item) {
+        item.Touch();
+        TimeUntil([] { return InPlay() || Ended(); });
+        app.Step();
+    }
+};
+
+TEST_F(JumpTouchTest, LettersComeInTurnAtTheirPaceAndMostItemsChangeKind) {
+    Launch("*_JumpTouch_BLANK_PHONICS_G", {{"word", {"cat", "dog"}}, {"phonics", {"c", "d", "p"}}});
+    std::string letters;
+    int changes = 0;
+    double last = 0;
+    for (bool wasQuiz = false; letters.size() < 40;) {
+        CatchObject& item = Next();
+        item.Object().Get<Collider>()->SetEnabled(false);
+        EXPECT_EQ(item.Object().Get<Rigidbody>()->velocity, (Vec2{-5, 0}));
+        EXPECT_NEAR(last == 0 ? Game().makeSpeed : Time::Now() - last, Game().makeSpeed, kFrame);
+        last = Time::Now();
+        changes += std::exchange(wasQuiz, bool(item.wordSprite)) != bool(item.wordSprite);
+        letters += item.wordSprite ? item.Shown().name : "_";
+    }
+    EXPECT_THAT(letters, MatchesRegex("(c_*d_*p_*)+(c_*(d_*)?)?"));
+    EXPECT_THAT(changes, AllOf(Gt(20), Lt(37)));
+    EXPECT_LE(Game().Object().AllInChildren<CatchObject>().size(), 3U);
+}
+
+TEST_F(JumpTouchTest, AJumpClearsAHurdleWhenItIsASecondEarlyOrAtTheLastMomentAndWhenItIsRepeated) {
+    Launch("*_JumpTouch_STUDY_G");
+    for (const auto& leads : {std::vector{1.2f}, {0.2f}, {0.6f, 0.1f}}) {
+        const Ref<GameObject> hurdle = NextOfKind(false).Object();
+        const auto secondsAway = [&] { return (hurdle->Position().x - DinoController::kHomeX) / CatchObject::kSpeed; };
+        for (const float lead : leads) {
+            TimeUntil([&] { return secondsAway() <= lead; });
+            Runner().Jump();
+            EXPECT_EQ(Runner().animator->State(), "basic_jump");
+        }
+        TimeUntil([&] { return secondsAway() < -0.2f || !InPlay(); });
+        ASSERT_TRUE(InPlay()) << leads.front();
+        Game().DestroyItems();
+        app.Step();
+    }
+}
+
+TEST_F(JumpTouchTest, MishapsTakeTheirTimeAndTheRunRestartsWithAHurdle) {
+    Launch("*_JumpTouch_TEXT_IMAGE_G");
+    NextQuizWhere([](const std::string& name) { return name != Game().wordInfo[0].name; }).Touch();
+    EXPECT_NEAR(TimeUntil(InPlay), 1 + 2 + 1.5, 3 * kFrame);
+    EXPECT_FALSE(Next().wordSprite);
+    TimeUntil([] { return !InPlay(); });
+    EXPECT_NEAR(TimeUntil(InPlay), 2 + 2 + 1.5, 3 * kFrame);
+    EXPECT_NEAR(Runner().Object().Position().x, 0.45, 0.001);
+    EXPECT_EQ(TopBarManager::instance->candyCount, 0);
+}
+
+TEST_F(JumpTouchTest, ALastLetterIsCoveredThenRedAndTheGameLeavesFiveSecondsAfterItsEnd) {
+    Launch("*_JumpTouch_BLANK_PHONICS_E_G", {{"word", {"cat"}}, {"phonics", {"t"}}});
+    CatchObject& item = NextQuiz();
+    const std::string& text = Game().quizWindow->quizWindowText->text;
+    EXPECT_THAT(text, EndsWith("imi</color></mark> ca<mark=#ffe39aff>  t </mark>"));
+    item.Touch();
+    EXPECT_THAT(text, EndsWith(" ca<color=red>t </color>"));
+    const float said = app.Sounds().back().length;
+    EXPECT_NEAR(TimeUntil(Ended), said + 0.5, kFrame);
+    EXPECT_NEAR(TimeUntil([&] { return app.AtLessonScreen(); }), 5, 2 * kFrame);
+}
+
+TEST_F(JumpTouchTest, AnItemThatStoodStillThroughAnAnswerKeepsItsDistanceFromTheNext) {
+    Launch("*_JumpTouch_STUDY_G");
+    CatchObject& caught = NextQuiz();
+    const GameObject& waiting = Next().Object();
+    app.Wait(0.3f);
+    Catch(caught);
+    const GameObject& next = Next().Object();
+    EXPECT_NEAR(next.Position().x - waiting.Position().x, Game().makeSpeed * CatchObject::kSpeed, 0.3);
+}
+
+TEST_F(JumpTouchTest, ALetterLateInItsListDoesNotEndTheGameEarly) {
+    Launch(
+        "*_JumpTouch_PHONICS_IMAGE_G",
+        {{"word", {"cat", "dog", "pig"}}, {"phonics", {"a", "e", "f", "g", "c", "d", "p"}}, {"extra", {"van", "sun"}}});
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_FALSE(Ended()) << round;
+        Catch(NextQuizWhere([](const std::string& name) { return name == Game().wordInfo[0].name; }));
+    }
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(TopBarManager::instance->candyCount, 3);
+}
+
+TEST_F(JumpTouchTest, PracticeSkipsCaughtWordsAndGoesOnWhenATeacherStepsBackAfterAllAreCaught) {
+    Launch("*_JumpTouch_PRACTICE_G", {{"word", {"cat", "dog"}}});
+    Catch(NextQuiz());
+    for (int i = 0; i < 3; ++i) EXPECT_NE(NextQuiz().Shown().name, Game().answeredList.at(0));
+    NextQuiz().Touch();
+    Game().Object().Add<UIManager>().OnClickPrev();
+    EXPECT_THAT(NextQuiz().Shown().name, AnyOf("cat", "dog"));
+}
+
+TEST_F(JumpTouchTest, ASingleShadowCanBeAnswered) {
+    Launch("*_JumpTouch_SHADOW_IMAGE_G", {{"word", {"cat"}}, {"shadow", {"cat"}}});
+    Catch(NextQuiz());
+    EXPECT_TRUE(Ended());
+}
+
+}  // namespace
+}  // namespace pemby::JumpTouch
