@@ -30,8 +30,6 @@ constexpr Vec2 kPenPitch{1.62f, 1.5f};
 constexpr Rect kPenTrigger{{-0.4f, -9}, {15, 9}};
 
 enum Order { kSky = -20, kKeeper = 0, kWindow = 10, kItem = 20, kRail = 30, kButton = 40, kHeld = 50, kHint = 60 };
-/// Within the keeper's rig, in front of all its parts.
-constexpr int kInHand = 500;
 
 std::string Art(std::string_view name) {
     return fmt::format("catch/collect/{}", name);
@@ -83,8 +81,7 @@ Player& AddKeeper(GameStage& stage, const Fence& fence, bool fishing) {
     auto& keeper = rig.Object().Add<Player>();
     keeper.animator = rig;
     keeper.wrongSounds = stage.wrongSounds;
-    if (fishing)
-        keeper.fishing = AddSprite(rig.Part("hand"), Art("props/rod"), {.rotation = -35, .order = kInHand}).Object();
+    if (fishing) keeper.fishing = AddSprite(rig.Part("hand"), Art("props/rod"), {.rotation = 15}).Object();
     keeper.cheered += fence.fenceMove->Bind([&fence] {
         for (const Ref<CollectObject>& item : fence.listCollectObject) Effects::Sparkle(item->Object(), {}, 1.2f);
     });
@@ -121,7 +118,7 @@ void AddDragHint(GameObject& world) {
 void AddScenery(GameObject& world) {
     Drift(AddSprite(world, "kit/scenery/cloud1", {.at = {-3, 4.1f}, .scale = 0.8f, .order = kSky}).Object(), 0.12f);
     Spin(AddSprite(world, Art("props/sails"), {.at = {1.9f, 2.75f}, .order = kSky + 1}).Object(), -18);
-    Sway(AddSprite(world, Art("props/hen"), {.at = {7.7f, 0.35f}, .order = kSky}).Object(),
+    Sway(AddSprite(world, Art("props/hen"), {.at = {7.7f, 0.26f}, .order = kSky}).Object(),
          {.turn = 7, .period = 1.7f});
 }
 
