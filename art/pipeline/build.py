@@ -6,7 +6,7 @@ from collections.abc import Callable, Iterable, Iterator
 from pathlib import Path
 from typing import NamedTuple
 
-from art.pipeline import fonts, pictures, sounds
+from art.pipeline import fonts, pictures, sounds, texts
 from tools.assets.cache import REPO_ROOT, fingerprint
 from tools.assets.packages import MANIFEST
 
@@ -23,6 +23,7 @@ STAGES = (
     Stage(pictures.build, ("pictures", "rigs")),
     Stage(fonts.build, ("fonts",)),
     Stage(sounds.build, ("sounds",)),
+    Stage(texts.build, ("texts",)),
 )
 
 

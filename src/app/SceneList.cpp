@@ -62,6 +62,7 @@ constexpr std::array kScreens{
     ScreenEntry{SceneNames::kWifiGuide, BuildWifiGuide},
     ScreenEntry{SceneNames::kBookSelect, BuildBookSelect},
     ScreenEntry{SceneNames::kMainMenu, BuildMainMenu},
+    ScreenEntry{SceneNames::kLesson, BuildLesson},
     ScreenEntry{SceneNames::kPhonics, BuildPhonics},
     ScreenEntry{SceneNames::kSong, BuildSong},
     ScreenEntry{SceneNames::kListen, BuildListen},

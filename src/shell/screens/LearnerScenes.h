@@ -11,6 +11,7 @@ void BuildWifiGuide(Scene& scene);
 void BuildBookSelect(Scene& scene);
 void BuildMainMenu(Scene& scene);
 
+void BuildLesson(Scene& scene);
 void BuildPhonics(Scene& scene);
 void BuildSong(Scene& scene);
 void BuildListen(Scene& scene);

@@ -37,6 +37,8 @@ public:
     int curSceneNum = 0;  ///< The tab of the child's top bar.
     int CurriculumLevel = 0;
 
+    /// None unless `Level` is one of the four.
+    std::optional<Color> LevelColor() const;
     /// Colours the main camera's background by `Level`.
     void LevelBgChange() const;
 

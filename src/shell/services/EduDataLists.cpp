@@ -9,12 +9,12 @@
 namespace pemby {
 namespace {
 
-struct LevelColor {
+struct LevelRow {
     std::string_view level;
     Color color;
 };
 
-constexpr LevelColor kLevelColors[] = {
+constexpr LevelRow kLevelColors[] = {
     {"1", Color::Bytes(255, 230, 20)},
     {"2", Color::Bytes(255, 172, 216)},
     {"3", Color::Bytes(182, 245, 90)},
@@ -56,9 +56,13 @@ void EduDataController::EduConReSet() {
     ListNoticeData.reset();
 }
 
+std::optional<Color> EduDataController::LevelColor() const {
+    const auto* row = std::ranges::find(kLevelColors, Level, &LevelRow::level);
+    return row == std::end(kLevelColors) ? std::nullopt : std::optional(row->color);
+}
+
 void EduDataController::LevelBgChange() const {
-    const auto* row = std::ranges::find(kLevelColors, Level, &LevelColor::level);
-    if (row != std::end(kLevelColors) && Camera::Main()) Camera::Main()->background = row->color;
+    if (const auto color = LevelColor(); color && Camera::Main()) Camera::Main()->background = *color;
 }
 
 void EduDataController::OpenCompanionApp() const {

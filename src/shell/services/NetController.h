@@ -33,6 +33,9 @@ public:
     int LEVEL;                       ///< The learning level that this edition installs and checks.
     std::optional<UserM> LoginUser;  ///< The last login's answer, whatever its result.
 
+    /// Whether the server has accepted an account.
+    bool LoggedIn() const { return LoginUser && !LoginUser->user_code.empty(); }
+
     /// Without a login it holds only the level and the book that were chosen.
     UserM& SelectChild() { return selectChild_; }
     /// Also makes the child's level and book those of the lesson data store.

@@ -3,6 +3,7 @@
 #include "kit/GameHistoryManager.h"
 #include "kit/SceneNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scene.h"
 #include "shell/screens/common/ScreenNames.h"
 #include "shell/services/EduDataController.h"
@@ -25,6 +26,10 @@ SpritePtr LoadThumbnail(const std::string& fileName) {
     const std::string bytes = Files::Read(file);
     Log::Info("{}     {}", file.string(), bytes.size());
     return Sprites::Decode(bytes, file.stem());
+}
+
+SpritePtr LoadLessonPicture(const std::string& level, const std::string& book) {
+    return LoadThumbnail(fmt::format("L{}B{:02}.jpg", level, ParseInt(book).value()));
 }
 
 void SingleVideoPlay(const Content& em) {

@@ -10,6 +10,8 @@ namespace pemby {
 /// A picture of the content root's "Thumbnails", named after its file. Throws when it is missing or damaged, and for a
 /// name that would leave that folder.
 SpritePtr LoadThumbnail(const std::string& fileName);
+/// The thumbnail that stands for a whole book. Throws likewise.
+SpritePtr LoadLessonPicture(const std::string& level, const std::string& book);
 
 /// Opens the video player on one movie.
 void SingleVideoPlay(const Content& em);

@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/motion/Tween.h"
 #include "platform/scene/Scene.h"
@@ -120,7 +119,7 @@ void NookMainManager::MakeVacationLists() {
 void NookMainManager::LessonSet() {
     TextLevelBook->text = fmt::format("Level {}\nBook {}", level, book);
     try {
-        imgLesson->sprite = LoadThumbnail(fmt::format("L{}B{:02}.jpg", level, ParseInt(book).value()));
+        imgLesson->sprite = LoadLessonPicture(level, book);
     } catch (const std::exception& error) {
         Log::Warning("No lesson picture for book \"{}\": {}", book, error.what());
     }

@@ -1,11 +1,13 @@
-// The places of the lesson tabs: an alphabet train, a bandstand at night, a beach and a playroom.
+// The places of the lesson tabs: a forest school, an alphabet train, a bandstand at night, a beach and a playroom.
 
 #include "kit/widgets/Scenery.h"
 #include "platform/ui/ScrollView.h"
 #include "shell/screens/LearnerScenes.h"
 #include "shell/screens/common/PictureCard.h"
 #include "shell/screens/common/ScreenNames.h"
+#include "shell/screens/tabs/BgManager.h"
 #include "shell/screens/tabs/GameTabs.h"
+#include "shell/screens/tabs/LessonManager.h"
 #include "shell/screens/tabs/MovieTabs.h"
 #include "shell/screens/tabs/TabStage.h"
 
@@ -62,11 +64,29 @@ void AddTeacherButton(GameObject& canvas, Vec2 at, Color color, Function onClick
 
 }  // namespace
 
+void BuildLesson(Scene& scene) {
+    constexpr Vec2 kBoardSize{780, 370};
+    auto& manager = scene.Add("LessonManager").Add<LessonManager>();
+    GameObject& canvas = AddTabStage(scene, manager, {Tab::Lesson, {"forest_school", "menu"}});
+    AddLevelBackground(canvas);
+    manager.topBar = canvas.GetInChildren<TopBarABManager>();
+    const ButtonDef wholeBoard{.at = {0, 2}, .frame = {kBoardSize}, .onClick = manager.Bind(&LessonManager::LessonClick)};
+    GameObject& board = AddButton(canvas, "Board", "", wholeBoard).Object();
+    const PictureCard card = AddPictureCard(board, "Lesson", {{-166, 0}, 400, Palette::kSun, "screens/tutorial/player_lesson"});
+    manager.picture = card.picture;
+    manager.playSign = AddImage(card.face, "kit/controls/play", {.at = {160, -112}, .frame = {{130, 130}}}).Object();
+    Sway(*manager.playSign, {.swell = 0.07f, .period = 1.4f});
+    manager.chalk = AddText(board, "", {.at = {228, 0}, .frame = {{280, 310}}, .color = Palette::kCard, .style = {.fontSize = 38}});
+    AddCharacter(canvas, "pemby", {-520, -300}, 0.78f);
+    AddCharacter(canvas, "bunny", {520, -300}, 0.72f, "idle");
+    Sway(AddProp(canvas, "kit/scenery/butterfly", {530, 90}, 0.6f), {.move = {26, 14}, .turn = 12, .period = 5});
+}
+
 void BuildPhonics(Scene& scene) {
     constexpr Vec2 kFirstWagon{-254, -48};
     constexpr float kWagonGap = 252;
     auto& manager = scene.Add("PhonicsManager").Add<PhonicsManager>();
-    GameObject& canvas = AddTabStage(scene, manager, {{"viaduct", "country"}, "Phonics", "파닉스"});
+    GameObject& canvas = AddTabStage(scene, manager, {Tab::Phonics, {"viaduct", "country"}, "Phonics", "파닉스"});
     Sway(AddProp(canvas, "kit/scenery/balloon", {500, 190}, 0.6f), {.move = {6, 12}, .turn = 3, .period = 6});
     AddLetterSmoke(canvas);
     AddCharacter(canvas, "pemby", {-452, -112}, 0.5f);
@@ -79,7 +99,7 @@ void BuildPhonics(Scene& scene) {
 
 void BuildSong(Scene& scene) {
     auto& manager = scene.Add("SongManager").Add<SongManager>();
-    GameObject& canvas = AddTabStage(scene, manager, {{"bandstand", "calypso"}, "Song & Chant", "노래"});
+    GameObject& canvas = AddTabStage(scene, manager, {Tab::Song, {"bandstand", "calypso"}, "Song & Chant", "노래"});
     AddNotes(canvas);
     AddCharacter(canvas, "pemby", {-520, -262}, 0.7f, "dance");
     AddCharacter(canvas, "chick", {520, -262}, 0.66f, "dance");
@@ -106,7 +126,7 @@ void BuildListen(Scene& scene) {
     };
     constexpr float kTeacherY = -168;
     auto& manager = scene.Add("ListenManager").Add<ListenManager>();
-    GameObject& canvas = AddTabStage(scene, manager, {{"beach", "sea"}, "Listen & Repeat", "듣기"});
+    GameObject& canvas = AddTabStage(scene, manager, {Tab::Listen, {"beach", "sea"}, "Listen & Repeat", "듣기"});
     Sway(AddProp(canvas, "screens/props/boat", {-420, 42}, 0.7f), {.move = {10, 2}, .turn = 4, .period = 4});
     Animator& pemby = AddCharacter(canvas, "pemby", {-480, -300}, 0.84f);
     AddSprite(pemby.Part("body"), "screens/props/headphones", {.at = {0, 1.9f}, .order = 1000});
@@ -122,7 +142,7 @@ void BuildGameBox(Scene& scene) {
     // So wide that a card is cut by the edge of every screen, which shows that the row goes on.
     constexpr float kCardWidth = 316;
     auto& manager = scene.Add("GameBoxManager").Add<GameBoxManager>();
-    GameObject& canvas = AddTabStage(scene, manager, {{"playroom", "circus"}, "Game Box", "놀이"});
+    GameObject& canvas = AddTabStage(scene, manager, {Tab::GameBox, {"playroom", "circus"}, "Game Box", "놀이"});
     const Frame band{.size = {0, 310}, .anchorMin = Anchor::kLeft, .anchorMax = Anchor::kRight};
     const ScrollView& shelf =
         AddScrollView(canvas, "Shelf", {.at = {0, 62}, .frame = band, .horizontal = true, .vertical = false});

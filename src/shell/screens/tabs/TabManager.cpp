@@ -11,7 +11,7 @@ namespace pemby {
 void TabManager::Start() {
     EduDataController& store = *EduDataController::instance;
     store.LevelBgChange();
-    levelBanner->color = Camera::Main()->background;
+    if (levelBanner) levelBanner->color = Camera::Main()->background;
     store.PrevScenesName = Object().GetScene().Name();
     ReadLevelAndBook();
     ContentSorting();

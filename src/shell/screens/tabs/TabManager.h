@@ -1,4 +1,4 @@
-// What the lesson tabs have in common. They list what the lesson data store holds, and send no request.
+// What the lesson tabs have in common. They list what the lesson data store holds.
 #pragma once
 
 #include "kit/widgets/PopupManager.h"
@@ -10,7 +10,7 @@ class TabManager : public Component {
 public:
     Ref<Canvas> canvas;
     Ref<PopupManager> popManager;
-    Ref<Image> levelBanner;  ///< Shows the level's colour, since the backdrop hides the camera's.
+    Ref<Image> levelBanner;  ///< Shows the level's colour on a tab without the top bar.
 
     /// "btnBack" leaves the screen.
     void MenuClick(const std::string& str) const;

@@ -3,15 +3,14 @@
 #include "kit/widgets/Controls.h"
 #include "platform/ui/Shapes.h"
 #include "shell/screens/tabs/TabManager.h"
+#include "shell/services/NetController.h"
 
 namespace pemby {
 namespace {
 
-constexpr int kHeaderOrder = 100;
-
 void AddHeader(GameObject& canvas, TabManager& manager, const TabDef& def) {
     GameObject& header = AddFrame(canvas, "Header", Frame::Stretched());
-    header.Add<SortingGroup>(kHeaderOrder);
+    header.Add<SortingGroup>(kTabHeaderOrder);
     const Function back = manager.Bind([&manager] { manager.MenuClick("btnBack"); });
     AddControl(header, "back", Anchor::kTopLeft, back).Object().name = "btnBack";
 
@@ -30,7 +29,11 @@ GameObject& AddTabStage(Scene& scene, TabManager& manager, const TabDef& def) {
     manager.canvas = AddPlace(scene, def.place);
     GameObject& canvas = manager.canvas->Object();
     scene.Root().GetInChildren<Camera>()->background = Palette::kSun;
-    AddHeader(canvas, manager, def);
+    if (NetController::instance->LoggedIn() || def.tab == Tab::Lesson) {
+        AddChildTopBar(canvas, def.tab);
+    } else {
+        AddHeader(canvas, manager, def);
+    }
     manager.popManager = AddPopup(canvas);
     return canvas;
 }

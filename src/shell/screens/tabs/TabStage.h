@@ -2,22 +2,21 @@
 #pragma once
 
 #include "shell/screens/common/Place.h"
+#include "shell/screens/tabs/ChildTopBar.h"
 
 namespace pemby {
 
 class TabManager;
 
-/// Canvas units at the top of the screen that a tab leaves to its header.
-constexpr float kTabHeaderHeight = 140;
-
 struct TabDef {
+    Tab tab;
     PlaceDef place;
     std::string_view title;
     std::string_view korean;
 };
 
-/// Builds the place, the pop-up and a header with the back button and the title, all on the canvas that it returns, and
-/// gives them to `manager`. The header lies in front of whatever is added later.
+/// Builds the place, the pop-up and a header, all on the canvas that it returns, and gives them to `manager`. The header
+/// is the child's top bar. Without an account it is a back button and the title, except on the tab that back leads to.
 GameObject& AddTabStage(Scene& scene, TabManager& manager, const TabDef& def);
 
 }  // namespace pemby
