@@ -68,6 +68,7 @@ constexpr std::array kScreens{
     ScreenEntry{SceneNames::kListen, BuildListen},
     ScreenEntry{SceneNames::kGameBox, BuildGameBox},
     ScreenEntry{SceneNames::kLessonHome, BuildLessonHome},
+    ScreenEntry{SceneNames::kSetting, BuildSettings},
     ScreenEntry{"VideoTestScene", BuildVideoTestScene},
 
     // Accounts and the parents' area.

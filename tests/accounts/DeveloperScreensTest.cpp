@@ -47,12 +47,16 @@ TEST(ContentCheckerTest, ACopiedSceneFileNamesTwoScenes) {
     EXPECT_FALSE(SplitCopiedScenes("L1B1W1_Quiz_G"));
 }
 
-TEST(TestLauncherTest, ItLoadsABooksLessonsWithoutALogin) {
+TEST(TestLauncherTest, ItOpensABooksLessonsWithoutALogin) {
     const LocalServer server;
     HeadlessApp app({.firstScene = "TestScene", .server = &server});
     app.TapText("수업 열기");
     EXPECT_TRUE(app.WaitForThreads([] { return EduDataController::instance->ListGameData.has_value(); }));
     EXPECT_EQ(NetController::instance->SelectChild().name, "부3자1");
+    EXPECT_TRUE(app.WaitForThreads([] { return Scenes::ActiveName() == "LessonScene"; }));
+    app.Step();
+    EXPECT_TRUE(app.FindText("BOOK1") && app.FindPicture("play"));
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
 TEST(SmallWidgetsTest, TheFirstCursorsStayAndThingsFollowThePointer) {

@@ -3,18 +3,11 @@
 #include <fmt/core.h>
 
 #include "platform/runtime/CommandLine.h"
+#include "support/walk/AccountRoad.h"
 #include "support/walk/LearnerRoad.h"
 
 namespace pemby {
 namespace {
-
-void ShowTabs(Visit& app) {
-    LearnerRoad::AwaitMenu(app, 1);
-    for (const char* tab : {SceneNames::kSong, SceneNames::kListen, SceneNames::kGameBox}) {
-        Scenes::Load(tab);
-        app.Admire(fmt::format("tab-{}", tab));
-    }
-}
 
 struct Leg {
     const char* name;
@@ -26,7 +19,8 @@ struct Leg {
 constexpr std::array kLegs{
     Leg{"the learner's road", LearnerRoad::WalkAll},
     Leg{"the network guides", LearnerRoad::WalkGuides},
-    Leg{"the lesson tabs", ShowTabs},
+    Leg{"the account's road", AccountRoad::WalkAll, SceneNames::kAccount},
+    Leg{"the return by automatic login", AccountRoad::WalkBackIn, SceneNames::kAccount},
 };
 
 void Tour(Vec2 size, const Path& out) {

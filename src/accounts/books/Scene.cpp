@@ -1,14 +1,12 @@
 // The book shop: two shelves under an awning in the colour of the child's level.
 #include "accounts/AccountScenes.h"
 #include "accounts/books/BookStoreManager.h"
-#include "kit/widgets/Controls.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabStop.h"
 #include "shell/screens/buttons/BookStoreButton.h"
 #include "shell/screens/common/Forms.h"
 #include "shell/screens/common/Place.h"
-#include "shell/screens/common/ScreenNames.h"
-#include "shell/services/EduDataController.h"
+#include "shell/screens/tabs/ChildTopBar.h"
 
 namespace pemby::PembyNook {
 namespace {
@@ -52,14 +50,6 @@ void AddExplanation(GameObject& canvas, BookStoreManager& manager) {
         AddAction(card, "다시 불러오기", {.at = {105, -78}, .size = {280, 64}, .onClick = retry}).Object();
 }
 
-void AddHeader(GameObject& canvas) {
-    AddControl(canvas, "back", Anchor::kTopLeft, Unowned([] {
-                   const bool fromParent = EduDataController::instance->PrevScenesName == SceneNames::kParent;
-                   EduDataController::instance->curSceneNum = 0;
-                   Scenes::Load(fromParent ? SceneNames::kParent : SceneNames::kLesson);
-               }));
-}
-
 }  // namespace
 
 void BuildBookStore(Scene& scene) {
@@ -72,7 +62,7 @@ void BuildBookStore(Scene& scene) {
     manager.gridLayoutGroup = AddShelves(canvas);
     manager.BookStoreBox = AddBook;
     AddExplanation(canvas, manager);
-    AddHeader(canvas);
+    manager.bookChanged += AddChildTopBar(canvas, Tab::BookStore).Bind(&TopBarABManager::TopBarDataChange);
     manager.popupManager = AddPopup(scene.Root());
 }
 

@@ -18,4 +18,6 @@ void BuildListen(Scene& scene);
 void BuildGameBox(Scene& scene);
 void BuildLessonHome(Scene& scene);
 
+void BuildSettings(Scene& scene);
+
 }  // namespace pemby

@@ -19,6 +19,7 @@ protected:
     void LogIn(const char* tutorial, const char* level = "3") {
         net.LoginUser = UserM{.user_code = "1", .tutorial = tutorial};
         net.SetSelectChild({.child_code = "2", .cname = "<b>하늘", .learning_level = level, .book_no = "2"});
+        store.ListChildData.emplace();
         store.ListMovieData.emplace();
         store.ListGameData.emplace();
         store.ListMyBookMovieData = {Content{.string_1 = "53", .string_2 = "story.mp4"}};

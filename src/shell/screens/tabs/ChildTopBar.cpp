@@ -63,7 +63,8 @@ void AddGate(GameObject& canvas, TopBarABManager& bar) {
     GameObject& layer = AddCanvas(canvas, "Gate Canvas", CanvasOrder::kControls).Object();
     bar.keyPadPop = AddCover(layer, Palette::kInk.WithAlpha(0.6f)).Object();
     AddCharacter(*bar.keyPadPop, "pemby", {-490, -290}, 0.72f, "idle");
-    GameObject& card = AddPanel(*bar.keyPadPop, "Card", {.size = {740, 570}, .rim = Palette::kViolet, .roundness = 1.4f});
+    GameObject& card =
+        AddPanel(*bar.keyPadPop, "Card", {.size = {740, 570}, .rim = Palette::kViolet, .roundness = 1.4f});
     AddText(card, "부모님 확인", {.at = {0, 218}, .color = Palette::kViolet, .style = {.fontSize = 46}});
     AddText(card, "부모님 페이지로 가려면 곱셈의 답을 눌러 주세요.",
             {.at = {0, 160}, .style = {.fontSize = 25, .font = Font::Parent}});
@@ -79,10 +80,11 @@ void AddGate(GameObject& canvas, TopBarABManager& bar) {
     for (int digit = 0; digit <= 9; ++digit) {
         const int place = (digit + 9) % 10;  // Two rows of five, with the zero last.
         const Vec2 at{130 * float(place % 5 - 2), place < 5 ? -70.0f : -182.0f};
-        bar.btnsKeys.emplace_back(
-            AddKey(card, std::to_string(digit), {.at = at, .frame = {kKeySize}, .color = Palette::kSky, .fontSize = 54}));
+        bar.btnsKeys.emplace_back(AddKey(card, std::to_string(digit),
+                                         {.at = at, .frame = {kKeySize}, .color = Palette::kSky, .fontSize = 54}));
     }
-    AddControl(card, "close", Anchor::kTopRight, bar.Bind(&TopBarABManager::CloseKeyPad)).Object().localPosition = {-24, -24};
+    AddControl(card, "close", Anchor::kTopRight, bar.Bind(&TopBarABManager::CloseKeyPad)).Object().localPosition = {
+        -24, -24};
     bar.keyPadPop->SetActive(false);
 }
 

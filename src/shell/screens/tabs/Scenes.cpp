@@ -70,13 +70,16 @@ void BuildLesson(Scene& scene) {
     GameObject& canvas = AddTabStage(scene, manager, {Tab::Lesson, {"forest_school", "menu"}});
     AddLevelBackground(canvas);
     manager.topBar = canvas.GetInChildren<TopBarABManager>();
-    const ButtonDef wholeBoard{.at = {0, 2}, .frame = {kBoardSize}, .onClick = manager.Bind(&LessonManager::LessonClick)};
+    const ButtonDef wholeBoard{
+        .at = {0, 2}, .frame = {kBoardSize}, .onClick = manager.Bind(&LessonManager::LessonClick)};
     GameObject& board = AddButton(canvas, "Board", "", wholeBoard).Object();
-    const PictureCard card = AddPictureCard(board, "Lesson", {{-166, 0}, 400, Palette::kSun, "screens/tutorial/player_lesson"});
+    const PictureCard card =
+        AddPictureCard(board, "Lesson", {{-166, 0}, 400, Palette::kSun, "screens/tutorial/player_lesson"});
     manager.picture = card.picture;
     manager.playSign = AddImage(card.face, "kit/controls/play", {.at = {160, -112}, .frame = {{130, 130}}}).Object();
     Sway(*manager.playSign, {.swell = 0.07f, .period = 1.4f});
-    manager.chalk = AddText(board, "", {.at = {228, 0}, .frame = {{280, 310}}, .color = Palette::kCard, .style = {.fontSize = 38}});
+    manager.chalk =
+        AddText(board, "", {.at = {228, 0}, .frame = {{280, 310}}, .color = Palette::kCard, .style = {.fontSize = 38}});
     AddCharacter(canvas, "pemby", {-520, -300}, 0.78f);
     AddCharacter(canvas, "bunny", {520, -300}, 0.72f, "idle");
     Sway(AddProp(canvas, "kit/scenery/butterfly", {530, 90}, 0.6f), {.move = {26, 14}, .turn = 12, .period = 5});

@@ -15,8 +15,9 @@ struct TabDef {
     std::string_view korean;
 };
 
-/// Builds the place, the pop-up and a header, all on the canvas that it returns, and gives them to `manager`. The header
-/// is the child's top bar. Without an account it is a back button and the title, except on the tab that back leads to.
+/// Builds the place, the pop-up and a header, all on the canvas that it returns, and gives them to `manager`. The
+/// header is the child's top bar. Without an account it is a back button and the title, except on the tab that back
+/// leads to.
 GameObject& AddTabStage(Scene& scene, TabManager& manager, const TabDef& def);
 
 }  // namespace pemby

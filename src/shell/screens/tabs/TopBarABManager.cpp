@@ -52,7 +52,8 @@ void TopBarABManager::testbgch() {
 }
 
 void TopBarABManager::Highlight(int num) {
-    for (int i = 0; const Ref<Image>& picture : imgsSelectBtn) picture->color = i++ == num ? kCurrentTab : Palette::kWhite;
+    for (int i = 0; const Ref<Image>& picture : imgsSelectBtn)
+        picture->color = i++ == num ? kCurrentTab : Palette::kWhite;
 }
 
 void TopBarABManager::SceneBtnClick(int num) {

@@ -53,9 +53,12 @@ constexpr std::array msgArr6{
     "   와 책이 정말 많다 \n 다른 책으로 나와 함께 공부해 보자   ",
     "     ",
 };
-constexpr std::array<std::span<const char* const>, kTabs.size()> kLines{msgArr0, msgArr1, msgArr2, msgArr3, msgArr4, msgArr5, msgArr6};
+constexpr std::array<std::span<const char* const>, kTabs.size()> kLines{msgArr0, msgArr1, msgArr2, msgArr3,
+                                                                        msgArr4, msgArr5, msgArr6};
 
-constexpr std::array autoSceneArr{SceneNames::kLesson, SceneNames::kSong, SceneNames::kSong, SceneNames::kListen, SceneNames::kPhonics, SceneNames::kGameBox, SceneNames::kBookStore};
+constexpr std::array autoSceneArr{SceneNames::kLesson,   SceneNames::kSong,    SceneNames::kSong,
+                                  SceneNames::kListen,   SceneNames::kPhonics, SceneNames::kGameBox,
+                                  SceneNames::kBookStore};
 
 // The lines that come with a picture of their own, counted from 0.
 constexpr int kTeacherLine = 3;

@@ -38,7 +38,11 @@ public:
     TutorialView(TutorialManager& manager, Tab stage) : manager_(manager), stage_(stage) {}
 
 protected:
-    void Start() override { manager_->TutorialStart(int(stage_)); }
+    void Start() override {
+        // There is only one Pemby, and he has left his usual place to be the guide.
+        if (GameObject* resident = Object().Parent()->Find("pemby")) resident->SetActive(false);
+        manager_->TutorialStart(int(stage_));
+    }
 
 private:
     Ref<TutorialManager> manager_;
@@ -64,6 +68,7 @@ void AddGuide(GameObject& view, TutorialManager& manager) {
     manager.character = view.AddChild("Guide");
     GameObject& figure = manager.character->AddChild("Figure");
     Sway(AddProp(figure, "kit/ui/finger", {}, 0.6f), {.move = {0, 7}, .period = 0.8f});
+    AddImage(figure, "screens/props/puff", {.at = {-92, -202}, .frame = {{190, 76}}});
     Animator& pemby = AddCharacter(figure, "pemby", {-92, -196}, 0.56f, "talk");
     manager.lineShown += pemby.Bind([&figure] {
         Effects::PopIn(figure);
