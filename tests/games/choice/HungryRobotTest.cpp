@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "support/play/Child.h"
+
+namespace pemby {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr double kFrame = Time::kStep * 1.01;
+
+/// A guest who has just asked the first question.
+struct Diner {
+    explicit Diner(const std::string& variant, const std::vector<Entry>& list = {}, std::uint64_t seed = 1)
+        : app({.seed = seed}) {
+        const std::string scene = HeadlessApp::SceneLike("*_HungryRobot_" + variant);
+        if (!list.empty()) app.ReplaceWordList(scene, list);
+        app.Launch(scene);
+        child.emplace(app, HeadlessApp::SettingsOf(scene), 60);
+        child->Wait(2);
+    }
+    ~Diner() { EXPECT_THAT(app.TakeErrors(), IsEmpty()); }
+
+    std::vector<Shown> Boxes() const { return child->Pictures(Child::Area({3.5f, -1.75f}, {8, 0.2f})); }
+    /// By first letters, which serves for words and letters alike.
+    Shown Box(bool right) const {
+        for (const Shown& box : Boxes()) {
+            if ((box.word[0] == asked[0]) == right) return box;
+        }
+        throw std::runtime_error("there is no such box");
+    }
+    void Listen() { asked = child->LastSaid(); }
+    void Feed(bool right) {
+        const auto bites = [&] { return std::ranges::count_if(app.LogLines(), IsBite); };
+        const auto before = bites();
+        child->Tap(Box(right).Centre());
+        EXPECT_TRUE(child->WaitUntil([&] { return bites() > before; }, 1));
+    }
+    static bool IsBite(const std::string& line) { return Contains(line, "OnEndDrag"); }
+    double TimeUntil(const std::function<bool()>& condition) {
+        const double start = child->Now();
+        EXPECT_TRUE(child->WaitUntil(condition));
+        return child->Now() - start;
+    }
+
+    HeadlessApp app;
+    std::optional<Child> child;
+    std::string asked;
+};
+
+TEST(HungryRobotTest, TheRobotKeepsItsTimings) {
+    Diner diner("IMAGE_IMAGE_G");
+    diner.Listen();
+    diner.Feed(false);
+    EXPECT_NEAR(diner.TimeUntil([&] { return diner.Boxes().size() == 3; }), 2.6 + 0.5, 0.15);
+    diner.child->Wait(1);
+    diner.Feed(true);
+    EXPECT_EQ(diner.app.Sounds().back().name, "right_1");
+    EXPECT_FLOAT_EQ(diner.app.Sounds().back().volume, 0.6f);
+    EXPECT_NEAR(diner.TimeUntil([&] { return diner.child->Candies() == 1; }), 2, kFrame);
+    EXPECT_NEAR(diner.TimeUntil([&] { return diner.Boxes().size() == 3; }), 1.4 + 0.7, 2 * kFrame);
+    const size_t said = diner.child->Said().size();
+    EXPECT_NEAR(diner.TimeUntil([&] { return diner.child->Said().size() > said; }), 0.5, kFrame);
+}
+
+TEST(HungryRobotTest, TheMonsterSaysItsQuestionAndTakesNoBoxUntilItHasSpatOutAWrongOne) {
+    Diner diner("SOUND_IMAGE_G", {{"word", "dog", "dog", "dog"}, {"word", "cat", "cat", "cat"}});
+    ASSERT_EQ(diner.child->Said().size(), 1U);
+    diner.Listen();
+    diner.Feed(false);
+    EXPECT_NEAR(diner.TimeUntil([&] { return diner.child->TimesHeard("wrong_") == 1; }), 1 + 1.5, 2 * kFrame);
+    diner.child->Tap(diner.Box(true).Centre());
+    diner.child->Wait(2);
+    EXPECT_EQ(diner.Boxes().size(), 2U);
+    diner.Feed(true);
+}
+
+TEST(HungryRobotTest, TheAlienGivesBackARightBoxThatCameSecond) {
+    Diner diner("IMAGE_PHONICS_G");
+    diner.Listen();
+    const Shown right = diner.Box(true);
+    diner.child->Tap(diner.Box(false).Centre());
+    diner.child->Wait(0.2f);
+    diner.child->Tap(right.Centre());
+    diner.child->Wait(6);
+    EXPECT_EQ(diner.child->TimesHeard("wrong_"), 1);
+    ASSERT_EQ(diner.Boxes().size(), 3U);
+    diner.Feed(true);
+    diner.TimeUntil([&] { return diner.child->Candies() == 1; });
+}
+
+TEST(HungryRobotTest, TheRightLetterIsDealtFromAListOfMany) {
+    std::vector<Entry> list{{"word", "dog", "dog", "dog"}};
+    for (const std::string letter : {"b", "d", "f", "l", "m"}) {
+        list.push_back({"phonics", letter, "letter_" + letter + "_lower"});
+    }
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        const Diner diner("IMAGE_PHONICS_G", list, seed);
+        EXPECT_TRUE(Find(diner.Boxes(), "d")) << "seed " << seed;
+    }
+}
+
+TEST(HungryRobotTest, AfterAPauseOrAReplayTheTeachersRoundGoesOn) {
+    Diner diner("TEXT_IMAGE_M");
+    diner.Listen();
+    diner.app.TapPicture("pause");
+    const Shown box = diner.Box(false);
+    diner.child->Tap(box.Centre());
+    EXPECT_EQ(diner.child->LastSaid(), box.word);
+    diner.app.TapPicture("play");
+    diner.child->Wait(1);
+    EXPECT_EQ(diner.Boxes().size(), 3U);
+
+    diner.Feed(true);
+    diner.app.TapPicture("Replay");
+    diner.child->Wait(3);
+    EXPECT_EQ(diner.Boxes().size(), 3U);
+    EXPECT_EQ(diner.child->Candies(), 0);
+    EXPECT_EQ(diner.child->LastSaid(), diner.asked);
+}
+
+}  // namespace
+}  // namespace pemby
