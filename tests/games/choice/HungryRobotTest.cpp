@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Strings.h"
 #include "support/play/Child.h"
 
 namespace pemby {
