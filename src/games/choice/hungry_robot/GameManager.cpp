@@ -110,7 +110,8 @@ Words GameManager::DealWords() const {
 // The right letter comes first, so that a list of more letters than boxes cannot leave it out.
 Words GameManager::DealLetters() {
     Utils::DifferRandom(quizInfo);
-    const auto right = std::ranges::find_if(quizInfo, [&](const Word& letter) { return IsRight(NameOf(letter.image)); });
+    const auto right =
+        std::ranges::find_if(quizInfo, [&](const Word& letter) { return IsRight(NameOf(letter.image)); });
     if (right != quizInfo.end()) std::iter_swap(quizInfo.begin(), right);
     return quizInfo;
 }

@@ -1,0 +1,153 @@
+#include "games/choice/gameboy/GamaManager.h"
+
+#include "games/choice/common/ExampleQuiz.h"
+#include "kit/AudioManager.h"
+#include "kit/Instance.h"
+#include "kit/Utils.h"
+#include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/TopBarManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+namespace pemby::Gameboy {
+namespace {
+
+// Seconds.
+constexpr float kIntroSoundDelay = 1.5f;
+constexpr float kIntroTime = 4;
+constexpr float kQuizDelay = 0.1f;
+constexpr float kAfterCandy = 2.5f;
+
+/// In the opening spin: the places that the left reel rolls, and how many more each further reel does.
+constexpr int kOpeningPlaces = 7;
+constexpr int kOpeningStagger = 3;
+
+constexpr float kQuizFontSize = 36;
+
+}  // namespace
+
+void GamaManager::Start() {
+    if (const std::string& file = Instance::instance->jsonFileName; !file.empty()) {
+        wordInfo = Utils::LoadFromJSON(file, "word");
+        shadow_wordInfo = Utils::LoadFromJSON(file, "_word");
+    }
+    const int words = int(wordInfo.size());
+    count->SetMaxCount(words);
+    Utils::DifferRandom(wordInfo);
+    Utils::DifferRandom(shadow_wordInfo);
+    listTempWord = wordInfo;
+    // With more candies than rounds the game could not end.
+    if (isMaterial || maxRound == -1 || maxRound > words) maxRound = words;
+    if (!isMaterial) TopBarManager::instance->SetCandyMax(maxRound);
+
+    Invoke(&GamaManager::GoButton, kIntroTime);
+    Log::Info("intro");
+    Utils::Invoke(Bind([this] { AudioManager::Instance->PlayEffAudio(introSound, 1); }), kIntroSoundDelay);
+    SpinReels(kOpeningPlaces, kOpeningStagger);
+}
+
+void GamaManager::SetGameState(GameState state) {
+    _gameState = state;
+    for (const Ref<LayerController>& reel : reels) reel->isReady = state == GameState::PLAY;
+    if (state == GameState::END) Utils::Invoke(Bind(&GamaManager::End), kAfterCandy);
+}
+
+bool GamaManager::Spinning() const {
+    return std::ranges::any_of(reels, [](const Ref<LayerController>& reel) { return reel->isIntro; });
+}
+
+const Word& GamaManager::QuizWord() const {
+    return (Rules().asks == Asks::SecondPicture ? shadow_wordInfo : wordInfo).at(size_t(round));
+}
+
+std::string GamaManager::QuizAnswer() const {
+    return Rules().lineUp == LineUp::Halves ? ReplaceAll(QuizWord().name, "/", "") : QuizWord().name;
+}
+
+void GamaManager::GoButton() {
+    if (_gameState != GameState::READY && _gameState != GameState::WAIT) return;
+    SetGameState(GameState::PLAY);
+    count->SetCount(1);
+}
+
+void GamaManager::SetGame(int receivedRound) {
+    if (_gameState == GameState::READY || Spinning()) return;
+    round = receivedRound;
+    // A teacher may move on before the last question's reels have been dealt.
+    Utils::Invoke(nullptr, 0);
+    for (const Ref<LayerController>& reel : reels) reel->Reset(layerPosition->Position());
+    gameboy->listMatchObject.clear();
+    quizText->style.fontSize = kQuizFontSize;
+    quizText->Object().SetActive(false);
+    quizSprite->Object().SetActive(false);
+    introImage->SetActive(false);
+    Invoke(&GamaManager::SetQuiz, kQuizDelay);
+}
+
+void GamaManager::SetQuiz() {
+    const Word& quiz = QuizWord();
+    quizWindow->SetActive(true);
+    SetGameState(GameState::PLAY);
+    quizSprite->sprite = quiz.image;
+    quizText->text = Text::Escape(quiz.name);
+    (Rules().asks == Asks::Name ? quizText->Object() : quizSprite->Object()).SetActive(true);
+    Choice::Say(quiz, Bind(&GamaManager::DealReels));
+    Log::Info("Quiz : {}", quiz.name);
+}
+
+void GamaManager::SayQuizAgain() {
+    if (_gameState == GameState::PLAY && !wordInfo.empty()) Choice::Say(QuizWord());
+}
+
+void GamaManager::ShuffleFor(const LayerController& reel, const std::vector<std::string>& firstWords) {
+    Utils::DifferRandom(listTempWord);
+    const bool byHalves = reel.matchPosition == MatchPosition::RIGHT && Contains(listTempWord.at(0).name, "/");
+    // Once round at the most: when all words are alike, or end alike, none will do.
+    for (size_t tries = 0; tries < listTempWord.size(); ++tries) {
+        const std::string& first = listTempWord.front().name;
+        if (byHalves) {
+            const std::string candidate = JoinHalves(firstWords.front(), first);
+            Log::Info("{}{}", tries == 0 ? "" : "retry - ", candidate);
+            if (candidate != QuizAnswer()) return;
+        } else if (std::ranges::count(firstWords, first) == 0) {
+            return;
+        }
+        std::ranges::rotate(listTempWord, listTempWord.begin() + 1);
+    }
+}
+
+void GamaManager::DealReels() {
+    std::vector<std::string> firstWords;
+    for (const Ref<LayerController>& reel : reels) {
+        ShuffleFor(*reel, firstWords);
+        for (const Word& word : listTempWord) reel->Append(word);
+        firstWords.push_back(listTempWord.front().name);
+    }
+    // That brings each reel's first item into the window.
+    const int items = int(listTempWord.size());
+    SpinReels(items - 1, items);
+}
+
+void GamaManager::SpinReels(int firstPlaces, int furtherPlaces) {
+    for (int i = 0; const Ref<LayerController>& reel : reels) reel->Spin(firstPlaces + furtherPlaces * i++);
+    gameboy->isIntro = true;
+}
+
+void GamaManager::Succeed(const Word& word) {
+    SetGameState(GameState::WAIT);
+    Choice::Say(word, Bind(&GamaManager::Cheer));
+    matched.Raise();
+}
+
+void GamaManager::Cheer() {
+    if (isMaterial) return;
+    if (!TopBarManager::instance->GetCandy()) return SetGameState(GameState::END);
+    Utils::Invoke(count->Bind(&Count::NextCount), kAfterCandy);
+}
+
+void GamaManager::End() {
+    if (!isMaterial) EndingEffect::instance->ShowEffect();
+    for (const Ref<LayerController>& reel : std::exchange(reels, {})) reel->Object().Destroy();
+}
+
+}  // namespace pemby::Gameboy

@@ -1,0 +1,65 @@
+// Reading the reel game's toy, and turning its reels.
+#pragma once
+
+#include "platform/core/Strings.h"
+#include "platform/draw/Camera.h"
+#include "support/play/Child.h"
+
+namespace pemby::Reels {
+
+/// The picture or the word under the toy's face; empty while there is none.
+inline std::string Question(const Child& child) {
+    const std::vector<Shown> shown = child.Words(Child::Area({-11.25f, -3.6f}, {9, 9}));
+    return shown.empty() ? "" : shown.front().word;
+}
+
+/// The slice that each reel shows on the line, from left to right.
+inline std::vector<Shown> OnLine(const Child& child) {
+    return child.Pictures(Child::Area({6.6f, -0.4f}, {18, 0.1f}));
+}
+
+/// Whether a slice is the one that `word` needs in that place. Of a written word only the slice's own piece is read.
+inline bool Fits(const Shown& slice, size_t place, const std::string& word) {
+    if (!slice.word.starts_with("reel ")) return slice.word == word;
+    const std::vector<std::string> pieces = Split(slice.word, ' ');
+    const std::string& piece = pieces.at(place + 1);
+    if (place == 0) return word.starts_with(piece);
+    return place + 2 == pieces.size() ? word.ends_with(piece) : LetterAt(word, int(place)) == piece;
+}
+
+/// Drags a reel down by about that many pictures, lets go and waits for it to settle.
+inline void Turn(Child& child, const Shown& slice, float pictures) {
+    // A reel moves faster than the finger, by the same share of the view on every screen.
+    const float pixelsPerPicture = 200 * 12.9f / Screen::View().Size().y;
+    constexpr float kSlack = 12;
+    const Vec2 start = slice.Centre() - Vec2{0, std::copysign(kSlack, pictures)};
+    child.Press(slice.Centre());
+    child.MoveTo(start, 0);
+    child.MoveTo(start - Vec2{0, pictures * pixelsPerPicture}, 0.1f);
+    child.Release();
+    child.Wait(0.35f);
+}
+
+/// Turns the first reel that is wrong by one picture. False when none is.
+inline bool TurnAWrongOne(Child& child, const std::string& word) {
+    const std::vector<Shown> slices = OnLine(child);
+    for (size_t place = 0; place < slices.size(); ++place) {
+        if (Fits(slices[place], place, word)) continue;
+        Turn(child, slices[place], place == 1 ? -0.8f : 1.2f);
+        return true;
+    }
+    return false;
+}
+
+/// Waits until a picture has stood still on every reel for a moment.
+inline bool AwaitRest(Child& child) {
+    const size_t reels = child.lesson.variant.ends_with('3') ? 3 : 2;
+    const auto atRest = [&] {
+        const bool before = OnLine(child).size() == reels;
+        child.Wait(0.1f);
+        return before && OnLine(child).size() == reels;
+    };
+    return child.WaitUntil(atRest);
+}
+
+}  // namespace pemby::Reels

@@ -1,0 +1,31 @@
+// The reel game: turn each reel, a picture at a time, until the slices make what the toy asks for.
+
+#include "support/play/Reels.h"
+
+namespace pemby {
+namespace {
+
+using namespace Reels;
+
+/// Longer than a right line-up is praised for.
+constexpr float kPraise = 5;
+
+void PlayRound(Child& child) {
+    if (!AwaitRest(child)) return;
+    child.Note(Child::Moment::Question);
+    const std::string word = Question(child);
+    const int sparkles = child.TimesHeard("sparkle");
+    // Letters may have stopped on the word by chance, and then a nudge is needed to have them read.
+    if (!TurnAWrongOne(child, word)) Turn(child, OnLine(child).at(0), 0.2f);
+    if (child.TimesHeard("sparkle") == sparkles) return child.NoteMistake();
+    child.WaitUntil([&] { return Question(child) != word; }, kPraise);
+}
+
+void Play(Child& child) {
+    for (;;) PlayRound(child);
+}
+
+const PlayerEntry kEntry("Gameboy", Play);
+
+}  // namespace
+}  // namespace pemby
