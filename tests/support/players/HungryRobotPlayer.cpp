@@ -42,7 +42,8 @@ void PlayRound(Child& child) {
     child.Note(Child::Moment::Question);
     const int candies = child.Candies();
     child.Tap(box->Centre());
-    if (child.WaitUntil([&] { return child.Candies() > candies; }, kChewing)) child.Wait(3);
+    if (child.WaitUntil([&] { return child.Candies() > candies; }, kChewing)) child.Wait(3.5f);
+    if (!child.Things("beam").empty()) child.Note(Child::Moment::End);
 }
 
 void Play(Child& child) {
