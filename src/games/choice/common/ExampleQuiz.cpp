@@ -105,6 +105,10 @@ void Say(const Word& word, Function finished) {
     AudioManager::Instance->PlayEffAudio(word.audio, 1, std::move(finished));
 }
 
+void SayOverlapping(const Word& word, Function finished) {
+    AudioManager::Instance->PlayMultiAudio(word.audio, 1, std::move(finished));
+}
+
 bool BeginAlike(const Word& one, const Word& other) {
     return !one.name.empty() && LetterAt(one.name, 0) == LetterAt(other.name, 0);
 }

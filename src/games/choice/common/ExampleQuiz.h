@@ -100,6 +100,8 @@ protected:
 
 /// Plays the word's sound in place of the last one.
 void Say(const Word& word, Function finished = {});
+/// Plays it on top of whatever is sounding.
+void SayOverlapping(const Word& word, Function finished = {});
 
 /// Case counts, and an empty name begins like no other.
 bool BeginAlike(const Word& one, const Word& other);

@@ -40,10 +40,6 @@ const Word* LastPictured(const Words& words, const std::string& spriteName) {
     return nullptr;
 }
 
-void SayOverlapping(const Word& word) {
-    AudioManager::Instance->PlayMultiAudio(word.audio, 1);
-}
-
 }  // namespace
 
 void GameManager::Start() {
@@ -204,7 +200,7 @@ void GameManager::PlaySounds() {
         case Asks::Picture:
         case Asks::Partner: return SayPicture();
         case Asks::Text:
-            if (quizType == QuizType::TEXT_IMAGE) return SayOverlapping(RoundWord());
+            if (quizType == QuizType::TEXT_IMAGE) return Choice::SayOverlapping(RoundWord());
             if (const Word* sentence = FindWord(quizInfo, QuestionName())) Choice::Say(*sentence);
     }
 }
@@ -213,10 +209,10 @@ void GameManager::SayCapital() const {
     if (gameState == GameState::REVIEW) {
         const std::string shown = NameOf(quizWindow->sprite);
         if (const Word* letter = LastPictured(quizInfo, shown)) Choice::Say(*letter);
-        if (const Word* word = LastPictured(wordInfo, shown)) SayOverlapping(*word);
+        if (const Word* word = LastPictured(wordInfo, shown)) Choice::SayOverlapping(*word);
     } else if (const Word* letter = FindWord(quizInfo, QuestionName()); letter && letter->audio) {
         Log::Info("{}", letter->audio->name);
-        SayOverlapping(*letter);
+        Choice::SayOverlapping(*letter);
     }
 }
 
@@ -237,7 +233,7 @@ void GameManager::PlayExampleSounds(const SpriteRenderer& exampleSprite) const {
     const auto held = std::ranges::find(list, exampleSprite.sprite, &Word::image);
     if (held == list.end()) return;
     if (reviewing && quizType != QuizType::PHONICS_PHONICS) Choice::Say(*held);
-    if (gameState == GameState::PLAY) SayOverlapping(*held);
+    if (gameState == GameState::PLAY) Choice::SayOverlapping(*held);
 }
 
 }  // namespace pemby::HungryRobot

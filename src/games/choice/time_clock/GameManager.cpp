@@ -45,10 +45,6 @@ ClockTime TimeOf(const Word& word) {
     return {*hour, *minute};
 }
 
-void SayOverlapping(const Word& word, Function finished = {}) {
-    AudioManager::Instance->PlayMultiAudio(word.audio, 1, std::move(finished));
-}
-
 }  // namespace
 
 void GameManager::Start() {
@@ -134,12 +130,12 @@ bool GameManager::CheckClockHandsAnswer() {
 void GameManager::OnClickObject(int objectNumber) {
     if (gameType != GameType::CLICK_EXAMPLE || (gameState != GameState::PLAY && gameState != GameState::REVIEW)) return;
     const Word& picked = example.at(size_t(objectNumber));
-    if (gameState == GameState::REVIEW || IsPaused()) return SayOverlapping(picked);
+    if (gameState == GameState::REVIEW || IsPaused()) return Choice::SayOverlapping(picked);
     GameObject& label = exampleText.at(size_t(objectNumber))->Object();
     if (picked.name == RoundWord().name) {
         Succeed();
         Effects::Sparkle(label, {}, 2.4f);
-        SayOverlapping(RoundWord(), Bind(&GameManager::RewardPick));
+        Choice::SayOverlapping(RoundWord(), Bind(&GameManager::RewardPick));
     } else {
         clockAnimator->Play("fail");
         Effects::Wiggle(label);
