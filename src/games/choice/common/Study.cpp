@@ -1,0 +1,177 @@
+#include "games/choice/common/Study.h"
+
+#include <numeric>
+
+#include "kit/AudioManager.h"
+#include "kit/Deal.h"
+#include "kit/Instance.h"
+#include "kit/Utils.h"
+#include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/TopBarManager.h"
+#include "kit/teacher/MaterialUIManager.h"
+#include "kit/widgets/Effects.h"
+#include "platform/core/Strings.h"
+#include "platform/motion/Tween.h"
+
+namespace pemby::Olympics {
+namespace {
+
+/// Seconds from one box to the next.
+constexpr float kBoxGap = 0.3f;
+
+GameManager& Game() {
+    return *GameManager::instance;
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    instance = this;
+    if (const std::string& launched = Instance::instance->jsonFileName; !launched.empty()) resourceJsonFile = launched;
+    questions_ = Utils::LoadFromJSON(resourceJsonFile, "question");
+    answers_ = Utils::LoadFromJSON(resourceJsonFile, "answer");
+    words_ = Utils::LoadFromJSON(resourceJsonFile, "word");
+    count->SetMaxCount(ItemCount());
+}
+
+void GameManager::Start() {
+    TopBarManager::instance->SetCandyMax(ItemCount());
+}
+
+int GameManager::ItemCount() const {
+    return int(std::min({questions_.size(), answers_.size(), words_.size()}));
+}
+
+void GameManager::SetGame(int round) {
+    if (temp) Utils::StopAllCoroutines();
+    studyManager->StudySetting(round);
+}
+
+void GameManager::OnClickPause() {
+    gameState = gameState == GameState::PLAY ? GameState::REVIEW : GameState::PLAY;
+}
+
+void Example::SetExampleSetting(int item) {
+    const Word& answer = Game().wordInfoExample().at(size_t(item));
+    exampleImage->sprite = answer.image;
+    exampleText->text = Text::Escape(answer.name);
+    exampleAudio = answer.audio;
+    exampleNumber = item;
+}
+
+int Example::BoxNumber() const {
+    return ParseInt(Split(Object().name, '_').at(1)).value();
+}
+
+void Example::OnEnable() {
+    constexpr float kShakeTime = 0.3f;
+    constexpr float kStrength = 0.1f;
+    constexpr float kSwings = 3;
+    Tweens::Value(*this, 1, 0, kShakeTime, [this](float left) {
+        const float swing = kStrength * left * std::cos(kPi * kSwings * left);
+        Object().localScale = {1 + swing, 1 - swing};
+    }).SetEase(Ease::Linear);
+}
+
+void StudyManager::Start() {
+    answerNumer.resize(size_t(Game().ItemCount()));
+    std::iota(answerNumer.begin(), answerNumer.end(), 0);
+    Utils::DifferRandom(answerNumer);
+}
+
+void StudyManager::StudySetting(int count) {
+    nowAnswer = answerNumer.at(size_t(count));
+    if (std::exchange(startOn, true)) {
+        checkIn_ = answerCorrect_ = boxesShown_ = false;
+        Utils::StopAllCoroutines();
+        Utils::ActiveOff(example, 0);
+        ResetAnimation();
+    }
+    ShowQuestion();
+}
+
+void StudyManager::CallExample() {
+    if (!startOn) return;
+    const Words& answers = Game().wordInfoExample();
+    const auto mayJoin = [this](int item) { return IsCandidate(item); };
+    const auto alike = [&](int a, int b) { return a == b || LookAlike(answers.at(size_t(a)), answers.at(size_t(b))); };
+    std::vector<int> items =
+        Deal::Distractors(Deal::IndicesWhere(Game().ItemCount(), mayJoin), nowAnswer, kBoxes - 1, alike);
+    dealtBoxes_ = int(items.size()) + 1;
+    items.insert(items.begin() + Random::Range(0, dealtBoxes_), nowAnswer);
+    for (size_t box = 0; box < items.size(); ++box) example.at(box)->SetExampleSetting(items[box]);
+    OnDealt();
+}
+
+void StudyManager::ShowBoxes() {
+    boxesShown_ = true;
+    Utils::ActiveOn(std::span(example).first(size_t(dealtBoxes_)), 0, true, kBoxGap);
+}
+
+void StudyManager::QuizSound() {
+    if (startOn) AudioManager::Instance->PlayEffAudio(Question().audio, 1);
+}
+
+void StudyManager::OnClickExample(const Example& box) {
+    // After the right answer the app's one pending call leads to the next round, and a callback would cancel it.
+    if (IsPaused() || Game().gameState != GameState::PLAY || answerCorrect_) {
+        return AudioManager::Instance->PlayEffAudio(box.exampleAudio, 1);
+    }
+    if (checkIn_ || !boxesShown_) return;
+    checkIn_ = true;
+    OnBoxTaken();
+    PlayThen(box.exampleAudio, 1, Bind([this, &box] { Judge(box); }));
+}
+
+void StudyManager::Judge(const Example& box) {
+    selectedBox_ = box.BoxNumber();
+    SetAnswerCheck(box.exampleNumber);
+    Unlock();
+}
+
+void StudyManager::SetAnswerCheck(int item) {
+    GameObject& box = example.at(size_t(selectedBox_))->Object();
+    if (item != nowAnswer) {
+        Effects::Wiggle(box);
+        return Fail();
+    }
+    answerCorrect_ = true;
+    candiesRemain_ = TopBarManager::instance->GetCandy();
+    Effects::Sparkle(box);
+    Success();
+}
+
+void StudyManager::AfterSuccess() {
+    Unlock();
+    const bool goesOn = candiesRemain_ && !Game().count->IsMax();
+    if (!Game().isMatarial) return goesOn ? Game().count->NextCount() : EndGame();
+    if (goesOn) AwaitTeacher();
+}
+
+void StudyManager::EndGame() {
+    EndingEffect::instance->ShowEffect();
+}
+
+const Word& StudyManager::Question() const {
+    return Game().wordInfoQuestion().at(size_t(nowAnswer));
+}
+
+const Word& StudyManager::Solution() const {
+    return Game().wordInfo().at(size_t(nowAnswer));
+}
+
+bool StudyManager::SamePicture(const Word& one, const Word& other) {
+    return one.image && other.image && one.image->name == other.image->name;
+}
+
+void StudyManager::Restart(Animator& animator, std::string_view state) {
+    animator.Rebind();
+    animator.Play(state);
+}
+
+void StudyManager::PlayThen(const ClipPtr& clip, float volume, Function finished) {
+    if (!clip) return Utils::Invoke(std::move(finished), 0);
+    AudioManager::Instance->PlayEffAudio(clip, volume, std::move(finished));
+}
+
+}  // namespace pemby::Olympics
