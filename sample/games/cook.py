@@ -7,8 +7,8 @@ from sample.toolbox.sheet import Sheet
 
 
 def _first_letter(word: Word) -> tuple[str, Picture, Sound]:
-    letter, picture, sound = study.initial(word)
-    return f"{letter}...", picture, sound
+    letter = word.initial
+    return f"{letter}...", pictures.letter_picture(letter.upper() + letter), sounds.letter_sound(letter)
 
 
 def _wish(word: Word) -> tuple[str, Picture, Sound]:

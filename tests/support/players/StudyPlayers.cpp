@@ -59,9 +59,12 @@ void Play(Child& child, const Layout& layout) {
 }
 
 const PlayerEntry kCook("Cook", [](Child& child) { Play(child, {{{-1, 1.2f}, {5.4f, 3.4f}}, {{-3, -4}, {8, -1}}}); });
-const PlayerEntry kMagician("Magician",
-                            [](Child& child) { Play(child, {{{-4.5f, 1.2f}, {0.9f, 3.5f}}, {{-7, -2}, {3, 1}}}); });
-const PlayerEntry kSkyBird("SkyBird", [](Child& child) { Play(child, {{{-8, -1.6f}, {-4.6f, 1.8f}}, {{-4, -1}, {8, 2}}}); });
+const PlayerEntry kMagician("Magician", [](Child& child) {
+    Play(child, {{{-4.5f, 1.2f}, {0.9f, 3.5f}}, {{-7, -2}, {3, 1}}});
+});
+const PlayerEntry kSkyBird("SkyBird", [](Child& child) {
+    Play(child, {{{-8, -1.6f}, {-4.6f, 1.8f}}, {{-4, -1}, {8, 2}}});
+});
 
 }  // namespace
 }  // namespace pemby

@@ -4,7 +4,8 @@ namespace pemby::Olympics::Cook {
 
 StudyManager::StudyManager()
     : HostedStudy(
-          {.asking = {"question", "dish idle"}, .right = {"success", "success open"}, .wrong = {"fail", "fail open"}}) {}
+          {.asking = {"question", "dish idle"}, .right = {"success", "success open"}, .wrong = {"fail", "fail open"}}) {
+}
 
 // An item that is asked for with the same picture would be a second right answer.
 bool StudyManager::IsCandidate(int item) const {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 kSignAt{-6.3f, 0.1f};
 constexpr Vec2 kSignSize{3.4f, 3.4f};
-constexpr float kNestY = -3.75f;
+constexpr float kNestY = -3.85f;
 constexpr float kKiteY = 0.45f;
 /// A kite and the friend who flies it.
 constexpr Rect kKiteReach{{-1.7f, -4.3f}, {1.7f, 1.5f}};
@@ -51,7 +51,8 @@ void AddSign(GameObject& world, StudyManager& study) {
 
 void AddNest(GameObject& world, StudyManager& study, size_t box) {
     const float x = kNests[box].x;
-    study.charactorAnimator[box] = AddRig(world, kNests[box].rig, {.at = {x, kNestY}, .scale = 0.66f, .order = kFriend});
+    study.charactorAnimator[box] =
+        AddRig(world, kNests[box].rig, {.at = {x, kNestY}, .scale = 0.64f, .order = kFriend});
     AddSprite(world, "choice/sky_bird/props/nest", {.at = {x, kNestY}, .order = kNest});
     GameObject& wind = world.AddChild("Wind", {x, kKiteY});
     Sway(wind, {.move = {0.06f, 0.03f}, .turn = 1.5f, .phase = float(box) / kBoxes});
