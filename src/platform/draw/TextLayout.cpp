@@ -276,26 +276,33 @@ struct Typesetter::Fonts {
         cairo_font_options_destroy(options);
     }
 
-    /// A font map does not let go of its configuration when it ends.
-    ~Fonts() { pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), nullptr); }
+    /// They are never freed: Pango matches fonts on threads of its own, which nobody can wait for and which crash
+    /// when their font map has gone.
+    static Fonts& OfInstallation() {
+        static auto& loaded = *new std::map<Path, Fonts>;
+        return loaded[Folders::Installation()];
+    }
 
     GlibPtr<PangoFontMap> map;
     GlibPtr<PangoContext> context;
 };
 
-Typesetter::Typesetter() = default;
-Typesetter::~Typesetter() = default;
-
 std::shared_ptr<const TextLayout> Typesetter::Set(const std::string& text, const TextStyle& style, float wrapWidth) {
     Key key{text, style.font, style.bold, style.richText, style.fontSize, style.align.x, wrapWidth};
     if (const auto found = recent_.find(key); found != recent_.end()) return found->second;
     if (recent_.size() >= kRememberedLayouts) recent_.clear();
-    if (!fonts_) fonts_ = std::make_unique<Fonts>();
 
     Markup markup = Markup::Parse(text, style);
-    auto lines = std::make_unique<TextLayout::Lines>(Shape(fonts_->context.get(), markup, style.font, wrapWidth),
-                                                     markup, style.align.x);
+    auto lines = std::make_unique<TextLayout::Lines>(
+        Shape(Fonts::OfInstallation().context.get(), markup, style.font, wrapWidth), markup, style.align.x);
     return recent_[std::move(key)] = std::make_shared<TextLayout>(std::move(markup), std::move(lines));
 }
 
 }  // namespace pemby
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps offsets in place of pointers, so the leak checker cannot see that the fonts are still held.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif

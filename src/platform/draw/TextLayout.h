@@ -50,9 +50,6 @@ private:
 /// Owns the fonts, which it opens when first asked, and remembers recent layouts.
 class Typesetter : public Service<Typesetter> {
 public:
-    Typesetter();
-    ~Typesetter();
-
     /// Lines break at `wrapWidth` ems; at 0, only where the text says so.
     std::shared_ptr<const TextLayout> Set(const std::string& text, const TextStyle& style, float wrapWidth);
 
@@ -60,7 +57,6 @@ private:
     struct Fonts;
     using Key = std::tuple<std::string, Font, bool, bool, float, float, float>;
 
-    std::unique_ptr<Fonts> fonts_;
     std::map<Key, std::shared_ptr<const TextLayout>> recent_;
 };
 
