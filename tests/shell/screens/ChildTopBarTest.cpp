@@ -140,6 +140,19 @@ TEST_F(ChildTopBar, EveryTabOpensWithoutAChildAndWithoutAnAccount) {
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(ChildTopBar, PhonicsLeadsBackToTheShelvesOnlyWithoutAnAccountAndEvenWithoutABook) {
+    LogIn("Y");
+    Open(SceneNames::kPhonics);
+    EXPECT_FALSE(app.FindPicture("back")) << "the learner's menu would forget the account's settings";
+
+    net.LoginUser.reset();
+    Scenes::Load(SceneNames::kPhonics);
+    for (const char* scene : {SceneNames::kMainMenu, SceneNames::kBookSelect}) {
+        app.Choose("back");
+        app.AwaitScreen(scene);
+    }
+}
+
 TEST_F(ChildTopBar, TheBackgroundKeepsTheFirstLevelsColour) {
     for (const char* level : {"2", "4"}) {
         LogIn("Y", level);
