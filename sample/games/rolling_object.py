@@ -45,4 +45,5 @@ STUDY_TYPES: dict[str, tuple[Callable[[Sheet, list[Word]], None], tuple[rules.Ru
 def build(sheet: Sheet) -> None:
     add_lists, word_rules = sheet.variant(STUDY_TYPES)
     sheet.setting("trophy", "false", ("true", "false"))
+    sheet.setting("obstacles", "false", ("true", "false"))
     add_lists(sheet, sheet.words(ROUNDS, *word_rules, at_least=SEATS))

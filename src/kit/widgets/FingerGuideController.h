@@ -1,7 +1,7 @@
 // A hinting finger that goes away at the first touch or key.
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace pemby {
 
@@ -12,5 +12,8 @@ protected:
 private:
     Routine HideAtFirstPress();
 };
+
+/// A finger that taps at a place in the world until the child's first touch.
+void AddTapHint(GameObject& parent, Vec2 at, int order);
 
 }  // namespace pemby

@@ -93,6 +93,18 @@ TEST_F(CollectTest, ATeachersStepListsEveryItemOnceAndNeverPensTheRightNumber) {
     }
 }
 
+TEST_F(CollectTest, ATeachersStepDropsTheAnswerThatIsBeingSaid) {
+    Begin("*_Collect_COUNT_M");
+    while (const CollectObject* item = Game().FirstAmiss()) {
+        Carry(*item, item->Object().Position().x < 0 ? PenMiddle() : Screen::ToScreen({-5, 1}));
+    }
+    app.TapPicture("ok");
+    ASSERT_FALSE(InPlay());
+    app.TapPicture("Next");
+    app.Wait(8);
+    EXPECT_EQ(Game().round, 1);
+}
+
 TEST_F(CollectTest, TheOtherPictureOfTheWordAskedForIsAlwaysDealt) {
     const std::vector<std::string> names{"cat", "dog", "pig", "bus", "van", "sun", "box", "hen", "jet", "net"};
     Begin("*_Collect_IMAGE_OTHERIMAGE_G", {{"word", names}, {"_word", names}});

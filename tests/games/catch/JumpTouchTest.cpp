@@ -130,6 +130,32 @@ TEST_F(JumpTouchTest, PracticeSkipsCaughtWordsAndGoesOnWhenATeacherStepsBackAfte
     EXPECT_THAT(NextQuiz().Shown().name, AnyOf("cat", "dog"));
 }
 
+TEST_F(JumpTouchTest, WithTwoWordsATeacherCanStepToAndFro) {
+    Launch("*_JumpTouch_*_M", {{"word", {"cat", "dog"}}});
+    for (const int round : {1, 0, 1}) {
+        app.TapPicture(round == 1 ? "Next" : "Prev");
+        EXPECT_EQ(Game().quizNum, round);
+    }
+}
+
+TEST_F(JumpTouchTest, ATeachersStepEndsAMishapAtAnyPointAndCallsTheRunnerBackFromTheGoal) {
+    Launch("*_JumpTouch_*_M", {{"word", {"cat", "dog"}}});
+    const auto expectStepRestoresTheRun = [&] {
+        Game().uIManager->OnClickPrev();
+        Runner().Object().GetInChildren<Collider>()->SetEnabled(false);
+        EXPECT_FALSE(app.WaitUntil(
+            [] { return !GameManager::inst || Runner().Object().Position().x != DinoController::kHomeX; }, 6));
+    };
+    for (const float delay : {0.5f, 2.5f, 4.5f}) {
+        NextOfKind(false).Touch();
+        app.Wait(delay);
+        expectStepRestoresTheRun();
+    }
+    Game().SetGameState(GameState::END);
+    app.Wait(1);
+    expectStepRestoresTheRun();
+}
+
 TEST_F(JumpTouchTest, ASingleShadowCanBeAnswered) {
     Launch("*_JumpTouch_SHADOW_IMAGE_G", {{"word", {"cat"}}, {"shadow", {"cat"}}});
     Catch(NextQuiz());

@@ -35,12 +35,16 @@ std::function<bool()> In(GameState state) {
 
 class RollingObjectTest : public RunnerFixture {
 protected:
-    /// Starts the walk when a right or a wrong seat is at the very foot of the wheel.
     void SetOff(bool right) {
+        SetOffAt([right](TargetObj& seat) { return IsRight(seat) == right; });
+    }
+
+    /// Starts the walk when a seat that `fits` is at the very foot of the wheel.
+    void SetOffAt(const std::function<bool(TargetObj&)>& fits) {
         TimeUntil([&] {
             return std::ranges::any_of(Seats(), [&](const Ref<TargetObj>& seat) {
                 const Vec2 fromHub = seat->Object().Position() - seat->Object().Parent()->Position();
-                return IsRight(seat) == right && fromHub.y < 0 && std::abs(fromHub.x) < 0.1f;
+                return fits(*seat) && fromHub.y < 0 && std::abs(fromHub.x) < 0.1f;
             });
         });
         app.TapPicture("go");
@@ -79,13 +83,25 @@ TEST_F(RollingObjectTest, AHammerThatIsDownKnocksTheWalkerOut) {
     EXPECT_TRUE(app.Logged("장애물 입니다."));
 }
 
-TEST_F(RollingObjectTest, AnObstacleSeatSetsTheStageBackWithoutStoppingIt) {
-    Launch(kScene);
-    for (const Ref<TargetObj>& seat : Seats()) seat->objtype = Catch::ObjType::Obstacle;
-    app.TapPicture("go");
+TEST_F(RollingObjectTest, AnObstacleSeatSetsTheStageBackWithoutStoppingItButUndoesNoLaterAnswer) {
+    Launch("L4*_RollingObject_SOUND_IMAGE_G");
+    SetOffAt(&TargetObj::IsObstacle);
     TimeUntil([&] { return app.Logged("예문 장애물 입니다."); });
     EXPECT_EQ(Zone().Position().x, 0);
     EXPECT_EQ(Game().gameState(), GameState::PLAY);
+
+    app.Wait(1);
+    Game().chackAni(true);
+    EXPECT_FALSE(app.WaitUntil([] { return Zone().Position().x == 0; }, 1.2f));
+}
+
+TEST_F(RollingObjectTest, TheAnswerNeverRidesOnAnObstacle) {
+    Launch("L4*_RollingObject_SOUND_IMAGE_G");
+    for (int deal = 0; deal < 20; ++deal) {
+        Game().count->ReplayCount();
+        EXPECT_EQ(std::ranges::count_if(Seats(), IsRight), 1);
+        EXPECT_EQ(Seats().back()->word.name, "");
+    }
 }
 
 TEST_F(RollingObjectTest, TheRightLetterIsAlwaysOnTheWheel) {

@@ -81,6 +81,15 @@ TEST_F(ShootTest, OnlyTheFirstContactOfAShotCounts) {
     EXPECT_EQ(Game().count->count(), 2);
 }
 
+TEST_F(ShootTest, AHitThatFollowsATeachersStepStillHoldsTheBall) {
+    Launch("*_Shoot_*_M");
+    Coming(true);
+    app.Tap(Child::At(BallAt()));
+    Game().count->ReplayCount();
+    TimeUntil([] { return Game().ball->isCk(); });
+    EXPECT_FALSE(MayShoot());
+}
+
 TEST_F(ShootTest, AfterAWrongHitTheNextShotLeavesFromTheSpotAtOnce) {
     Launch(kScene);
     const Vec2 spot = BallAt();

@@ -2,6 +2,7 @@
 #include "games/catch/tap_raising/GameManager.h"
 #include "games/catch/tap_raising/PlayerMgr.h"
 #include "games/catch/tap_raising/TargetObj.h"
+#include "platform/runtime/StepClock.h"
 
 namespace pemby::TapRaising {
 namespace {
@@ -78,6 +79,29 @@ TEST_F(TapRaisingTest, ATapLiftsForAFifthOfASecondWhichASecondTapDoesNotExtend) 
     EXPECT_NEAR(high - low, 7.2f * 0.2f, 0.13f);
 }
 
+TEST_F(TapRaisingTest, AFlyerThatIsLeftAloneMeetsNothing) {
+    Launch(kStudy);
+    EXPECT_FALSE(app.WaitUntil([] { return Game().gameState() != GameState::PLAY; }, 90));
+}
+
+// Its sinking is counted in frames, and the boxes' flight in seconds.
+TEST_F(TapRaisingTest, ItsSpeedsAreTheSameOnASlowAndOnAFastDisplay) {
+    using namespace std::chrono_literals;
+    Launch(kStudy);
+    TimeUntil([] { return Game().player->PS == Catch::PlayerState::Play; });
+    const GameObject& box = Field().at(0)->Object();
+    for (const int hertz : {30, 144}) {
+        const StepClock::Clock::time_point start;
+        StepClock clock(start + StepClock::kStep / 2);
+        const Vec2 before{box.Position().x, Flyer().Position().y};
+        for (int frame = 1; frame <= hertz; ++frame) {
+            for (int due = clock.TakeDue(start + frame * 1'000'000us / hertz); due > 0; --due) app.Step();
+        }
+        EXPECT_NEAR(box.Position().x - before.x, Game().targetSpeed, 0.001) << hertz;
+        EXPECT_NEAR(Flyer().Position().y - before.y, -1.8, 0.001) << hertz;
+    }
+}
+
 TEST_F(TapRaisingTest, ARightBoxFillsTheBlankAndLeadsToTheNextRound) {
     Launch("*_TapRaising_BLANK_ALPHABET_G");
     const std::string letter = Game().blankTxt->text;
@@ -95,7 +119,7 @@ TEST_F(TapRaisingTest, AWrongBoxIsJudgedOnceAndSaysItsWord) {
     if (IsRight(*box)) box = NextSent();
     app.Wait(4);
     const std::string word = box->word.name;
-    box->Object().SetY(Flyer().Position().y - 0.5f);  // Off centre, where a turn would matter.
+    box->Object().SetY(Flyer().Position().y - 1);  // Off centre, where a turn would matter.
     Flyer().Get<Collider>()->SetEnabled(true);
     TimeUntil([] { return Game().gameState() == GameState::WAIT; });
     const double contact = Time::Unscaled();

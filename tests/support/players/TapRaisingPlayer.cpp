@@ -1,4 +1,4 @@
-// The flying game: steer into the box that answers, and over or under everything else.
+// The flying game: climb to the box that answers, and let everything else pass overhead.
 #include <deque>
 
 #include "platform/core/Strings.h"
@@ -13,13 +13,13 @@ constexpr float kBeat = 0.2f;
 // What a child soon has a feel for, in units of the world and seconds.
 constexpr float kLift = 1.8f;  ///< How much higher a tap leaves the plane than it would have been.
 constexpr float kSinking = 1.8f;
-constexpr float kFloor = -3;
-constexpr float kPassed = 1.2f;     ///< Behind the plane by this much, a thing can do no more harm.
-constexpr float kClearance = 2.6f;  ///< The height to keep above a thing, in the middle between two taps.
+constexpr float kFloor = -3.95f;
+constexpr float kNear = 6;       ///< It climbs for a box that has come this close.
+constexpr float kPassed = 1.2f;  ///< Behind the plane by this much, a box is gone.
 
 class Pilot {
 public:
-    explicit Pilot(Child& child) : child_(child), airship_(Child::Area({2.6f, 2.35f}, {5.4f, 1.8f})) {}
+    explicit Pilot(Child& child) : child_(child), airship_(Child::Area({2.6f, 2.4f}, {5.4f, 1.8f})) {}
 
     /// Looks, and does what was decided a reaction time ago.
     void Beat() {
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    struct Thing {
+    struct Box {
         Vec2 at;
         bool wanted = false;
     };
@@ -45,20 +45,18 @@ private:
         return shown.empty() ? "" : LetterAt(shown.front().word, 0);
     }
 
-    /// The nearest thing that has not passed `x`.
-    std::optional<Thing> Ahead(const std::vector<Seen>& all, float x) const {
-        std::vector<Thing> things;
+    /// The nearest box that has not passed `x`.
+    std::optional<Box> Ahead(float x) const {
+        std::vector<Box> boxes;
         const std::string asked = AskedLetter();
-        for (const Shown& box : child_.Pictures()) {
-            if (airship_.Contains(box.Centre())) continue;
-            things.push_back({Screen::ToWorld(box.Centre()), (LetterAt(box.word, 0) == asked) != child_.OwesMistake()});
+        for (const Shown& shown : child_.Pictures()) {
+            if (airship_.Contains(shown.Centre())) continue;
+            boxes.push_back(
+                {Screen::ToWorld(shown.Centre()), (LetterAt(shown.word, 0) == asked) != child_.OwesMistake()});
         }
-        for (const Seen& seen : all) {
-            if (seen.builtIn && seen.picture == "menace") things.push_back({Screen::ToWorld(seen.Centre())});
-        }
-        std::erase_if(things, [&](const Thing& thing) { return thing.at.x < x - kPassed; });
-        if (things.empty()) return std::nullopt;
-        return std::ranges::min(things, {}, [](const Thing& thing) { return thing.at.x; });
+        std::erase_if(boxes, [&](const Box& box) { return box.at.x < x - kPassed; });
+        if (boxes.empty()) return std::nullopt;
+        return std::ranges::min(boxes, {}, [](const Box& box) { return box.at.x; });
     }
 
     bool WantsTap() {
@@ -66,16 +64,14 @@ private:
         const auto plane = std::ranges::find(all, "plane", &Seen::picture);
         if (plane == all.end()) return false;
         const Vec2 at = Screen::ToWorld(plane->Centre()) + Vec2{0, 0.25f};
-        const std::optional<Thing> next = Ahead(all, at.x + 0.7f);
-        if (!next) return false;
-        if (next->at.x < at.x + 4.5f) child_.Note(Child::Moment::Question);
+        const std::optional<Box> next = Ahead(at.x + 0.7f);
+        if (!next || next->at.x > at.x + kNear) return false;
+        child_.Note(Child::Moment::Question);
 
-        const bool passesAbove = !next->wanted && next->at.y > kFloor + 1.5f;
-        if (passesAbove && (at.y < next->at.y || next->at.x > at.x + 5)) return false;
-        const float aim = next->at.y + (next->wanted ? 0 : kClearance);
+        if (!next->wanted) return false;
         float height = at.y;
         for (const bool tap : taps_) height = std::max(kFloor, height - kSinking * kBeat + (tap ? kLift : 0));
-        return height < aim - kLift / 4;
+        return height < next->at.y - kLift / 4;
     }
 
     Child& child_;

@@ -133,7 +133,7 @@ void GameManager::PlaySound() {
 
 void GameManager::PlayPhonicsSound(const Text& text) const {
     Log::Info("=== PlayPhonicsSound ===");
-    SayNamed(phonicsInfo, text.Plain());
+    Say(LastNamed(phonicsInfo, text.Plain()));
 }
 
 }  // namespace pemby::CatchBottom

@@ -8,6 +8,7 @@
 #include "kit/widgets/FingerGuideController.h"
 #include "kit/widgets/Panel.h"
 #include "kit/widgets/Scenery.h"
+#include "platform/draw/Camera.h"
 
 namespace pemby::CatchBottom {
 namespace {
@@ -18,8 +19,8 @@ constexpr Vec2 kBoardAt{3.95f, 2.35f};
 constexpr Vec2 kBoardSize{6, 2.2f};
 constexpr Vec2 kButtonAt{7.1f, -0.1f};
 
-/// Fish start beyond the edge of the widest screen.
-constexpr float kStartX = -12.5f;
+/// Fish start with their nose at the edge of the view, so that a round shows its first at once.
+constexpr float kNoseLength = 1.5f;
 constexpr float kFishSpeed = 2.9f;
 constexpr Vec2 kFishSize{2, 2};
 constexpr Vec2 kCardSize{1.5f, 1.5f};
@@ -32,7 +33,7 @@ enum Order { kSky = -30, kBoat = -20, kWeed = -10, kRing = 0, kFish = 10, kBoard
 constexpr int kOnTop = 500;
 
 GameObject& MakeFish(GameObject& parent) {
-    GameObject& object = parent.AddChild("Fish", {kStartX, kRingAt.y});
+    GameObject& object = parent.AddChild("Fish", {Screen::View().min.x - kNoseLength, kRingAt.y});
     object.Add<BoxCollider>(kFishSize);
     auto& fish = object.Add<CatchObject>();
     fish.velocity = {kFishSpeed, 0};
@@ -94,11 +95,7 @@ GameObject& AddCatchButton(GameObject& world, CatController& cat) {
     GameObject& buoy = AddSprite(panel, "catch/catch_bottom/props/buoy", {.order = kButton}).Object();
     Sway(buoy, {.move = {0, 0.05f}, .turn = 4, .period = 2.6f});
     MakeTappable(buoy, {2.8f, 2.5f}, cat.Bind(&CatController::GoToCatch));
-    GameObject& finger =
-        AddSprite(panel, "kit/ui/finger", {.at = {0.5f, -0.3f}, .scale = 0.6f, .rotation = 50, .order = kButton + 1})
-            .Object();
-    Sway(finger, {.move = {0.12f, -0.1f}, .period = 0.9f});
-    finger.Add<FingerGuideController>();
+    AddTapHint(panel, {0.45f, -0.4f}, kButton + 1);
     return panel;
 }
 
@@ -109,6 +106,9 @@ void AddScenery(GameObject& world) {
     Drift(AddSprite(world, "kit/scenery/cloud1", {.at = {-4, 3.9f}, .scale = 0.8f, .order = kSky}).Object(), 0.12f);
     Drift(prop("gulls", {-1, 3.1f}, kSky), -0.25f);
     Sway(prop("boat", {2.6f, -0.3f}, kBoat), {.move = {0, 0.04f}, .turn = 3});
+    // Small and pale, and going the other way: company between two shoals that no child takes for an answer.
+    for (const Vec2 at : {Vec2{-6, -3.7f}, Vec2{1.5f, -1.7f}, Vec2{7, -3.2f}})
+        Drift(prop("minnows", at, kBoat), at.y / 5);
     for (const float x : {-9.8f, -3.9f, 2.4f, 8.3f}) Sway(prop("weed", {x, -5.5f}, kWeed), {.turn = 6, .phase = x});
 }
 

@@ -8,6 +8,7 @@
 namespace pemby::CatchBottom {
 namespace {
 
+using Catch::TakePlace;
 using Catch::WordAt;
 
 /// Seconds.
@@ -16,10 +17,6 @@ constexpr float kItemGap = 1;
 /// The answer is the second of every three items.
 bool IsAnswersPlace(int place) {
     return place % 3 == 1;
-}
-
-int NextPlace(int place, const Words& list) {
-    return place + 1 < int(list.size()) ? place + 1 : 0;
 }
 
 }  // namespace
@@ -63,13 +60,13 @@ Word GameManager::NextWord() {
         case Shoal::StudyList: return RoundWord();
         case Shoal::RoundWord: return NextAmongDistractors();
         case Shoal::PickedWord: return NextAmongPicked();
-        case Shoal::Letters: return WordAt(phonicsInfo, std::exchange(index, NextPlace(index, phonicsInfo)));
+        case Shoal::Letters: return WordAt(phonicsInfo, TakePlace(index, phonicsInfo));
     }
     return {};
 }
 
 Word GameManager::NextAmongDistractors() {
-    const int place = std::exchange(index, NextPlace(index, catchList));
+    const int place = TakePlace(index, catchList);
     const Word& word = IsAnswersPlace(place) || catchList.empty() ? RoundWord() : WordAt(catchList, place);
     if (word.name != lastName) return word;
     Log::Info("연속단어 대체");

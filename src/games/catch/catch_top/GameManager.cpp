@@ -17,6 +17,16 @@ const Word& AtRound(const Words& words, int round) {
     return WordAt(words, std::min(round, int(words.size()) - 1));
 }
 
+/// The width of the letters before the blank, as drawn and before the row is fitted, and where the picture went.
+void LogLayout(const QuizBoard& board) {
+    const Text& letters = *board.quizWindowText;
+    const float preferred = letters.Measure().x;
+    const float drawn = preferred * letters.Object().Parent()->localScale.x;
+    Log::Info("size.x ==>{} /2==>{}", drawn, drawn / 2);
+    Log::Info("GetPreferredValues.x ==>{} /2 ==>{}", preferred, preferred / 2);
+    Log::Info("newPos1==>{}", board.quizWindowSprite->Object().localPosition.x);
+}
+
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -88,7 +98,10 @@ void GameManager::SetQuizWindow() {
             quizAlphabetWindow->Show({.text = Text::Escape(KeyOfName(word.name))});
             break;
         case Question::Name: quizWordWindow->Show({.text = Text::Escape(word.name)}); break;
-        case Question::Blank: quizWordWindow->Show(Notice::Blank(word.image, CutAt(word.name, TestedLetter()))); break;
+        case Question::Blank:
+            quizWordWindow->Show(Notice::Blank(word.image, CutAt(word.name, TestedLetter())));
+            if (Rules().key == Key::LastLetter) LogLayout(*quizWordWindow);
+            break;
         case Question::Sound: quizSoundWindow->Show(Notice::Speaker()); break;
         case Question::SecondPicture:
             Utils::Invoke(Bind([this] { quizAlphabetWindow->Show({.picture = Asked().image}); }), kPictureDelay);
@@ -110,7 +123,7 @@ void GameManager::KeepAnswerFlying() {
 
 void GameManager::SayQuestion() const {
     if (Rules().question == Question::Letter) {
-        SayNamed(phonicsInfo, KeyOfName(Asked().name));
+        Say(LastNamed(phonicsInfo, KeyOfName(Asked().name)));
     } else if (Rules().question != Question::None) {
         Say(Asked());
     }

@@ -10,9 +10,6 @@ namespace {
 
 /// Units.
 constexpr float kBubbleGap = 4.2f;
-/// A list this short is filled up with extra words, up to so many in all.
-constexpr size_t kShortList = 4;
-constexpr size_t kMostExtras = 3;
 
 }  // namespace
 
@@ -33,9 +30,7 @@ Routine GameManager::MakeObject() {
 Word GameManager::NextPicture() {
     // Eating shortens the list, so the index may be beyond its end.
     if (listIndex >= listShuffleWord.size()) listIndex = 0;
-    if (listShuffleWord.size() <= kShortList && extrasUsed < std::min(kMostExtras, extraWord.size())) {
-        listShuffleWord.push_back(extraWord[extrasUsed++]);
-    }
+    Catch::TopUp(listShuffleWord, extraWord, extrasUsed);
     return Catch::WordAt(listShuffleWord, int(listIndex++));
 }
 

@@ -54,6 +54,8 @@ void GameManager::SetGameState(GameState state) {
 
 void GameManager::SetGame(int receivedRound) {
     if (!endIntro) return;
+    // A teacher may step while an answer is being said, which must not finish the new round.
+    Utils::Invoke(nullptr, 0);
     round = receivedRound;
     ResetAll();
 }
@@ -84,11 +86,6 @@ Word GameManager::Asked() const {
     return WordAt(Rules().source == Source::Words ? wordInfo : subWordInfo, round);
 }
 
-Word GameManager::Namesake() const {
-    const auto last = std::ranges::find(subWordInfo.rbegin(), subWordInfo.rend(), Asked().name, &Word::name);
-    return last == subWordInfo.rend() ? Word() : *last;
-}
-
 void GameManager::SetQuiz() {
     Log::Info("=== SetQuiz ===");
     Invoke(&GameManager::StatePlay, kPlayDelay);
@@ -109,18 +106,27 @@ bool GameManager::Matches(const Word& word, const std::string& asked) const {
     return IsEnding(asked) ? LastLetter(word.name) == LastLetter(asked) : FirstLetter(word.name) == asked;
 }
 
-bool GameManager::CheckAnswer() const {
+CollectObject* GameManager::FirstAmiss() const {
     const std::string asked = Asked().name;
-    if (Rules().rule == Rule::Count) return std::to_string(fence->listCollectObject.size()) == asked;
-    const auto isAmiss = [&](const Fence::ItemList& items, bool inside) {
-        return std::ranges::any_of(items, [&](const Ref<CollectObject>& item) {
+    if (Rules().rule == Rule::Count) {
+        const int lacking = ParseInt(asked).value_or(0) - int(fence->listCollectObject.size());
+        const Fence::ItemList& spare = lacking > 0 ? fence->listReadyObject : fence->listCollectObject;
+        return lacking == 0 || spare.empty() ? nullptr : spare.back().Get();
+    }
+    for (const bool inside : {true, false}) {
+        for (const Ref<CollectObject>& item : inside ? fence->listCollectObject : fence->listReadyObject) {
             if (studyType == StudyType::SENTENCE_IMAGE) {
                 Log::Info("{}{}{}", item->word().name, inside ? " != " : "==", asked);
             }
-            return Matches(item->word(), asked) != inside;
-        });
-    };
-    return !isAmiss(fence->listCollectObject, true) && !isAmiss(fence->listReadyObject, false);
+            if (Matches(item->word(), asked) != inside) return item.Get();
+        }
+    }
+    return nullptr;
+}
+
+bool GameManager::CheckAnswer() const {
+    if (Rules().rule == Rule::Count) return std::to_string(fence->listCollectObject.size()) == Asked().name;
+    return !FirstAmiss();
 }
 
 void GameManager::ShowText() {

@@ -54,6 +54,8 @@ public:
     void MakeMixList(const Words& questionWords, const Words& answerWords);
     void MakeAlphabetList();
 
+    /// An item that must cross the pen's edge before the pen is right, or null.
+    CollectObject* FirstAmiss() const;
     bool CheckAnswer() const;
     /// Says the answer, after which comes `Correct`.
     void ShowText();
@@ -69,7 +71,7 @@ private:
     /// The round's word, letter or sentence. A number has only its name.
     Word Asked() const;
     /// The last entry of the second list with the name that is asked for, or an empty word.
-    Word Namesake() const;
+    const Word& Namesake() const { return Catch::LastNamed(subWordInfo, Asked().name); }
     bool Matches(const Word& word, const std::string& asked) const;
 
     void DealWords();

@@ -5,11 +5,10 @@
 #include "games/catch/collect/Player.h"
 #include "kit/stage/GameStage.h"
 #include "kit/widgets/Controls.h"
+#include "kit/widgets/DragHint.h"
 #include "kit/widgets/Effects.h"
-#include "kit/widgets/FingerGuideController.h"
 #include "kit/widgets/Panel.h"
 #include "kit/widgets/Scenery.h"
-#include "platform/motion/Tween.h"
 #include "platform/physics/Collider.h"
 
 namespace pemby::Collect {
@@ -29,7 +28,7 @@ constexpr Vec2 kPenPitch{1.62f, 1.5f};
 /// Whatever is let go on the pen's side of the screen counts as inside.
 constexpr Rect kPenTrigger{{-0.4f, -9}, {15, 9}};
 
-enum Order { kSky = -20, kKeeper = 0, kWindow = 10, kItem = 20, kRail = 30, kButton = 40, kHeld = 50, kHint = 60 };
+enum Order { kSky = -20, kKeeper = 0, kWindow = 10, kItem = 20, kRail = 30, kButton = 40, kHeld = 50 };
 
 std::string Art(std::string_view name) {
     return fmt::format("catch/collect/{}", name);
@@ -106,13 +105,13 @@ GameObject& AddOkButton(GameObject& world) {
     return holder;
 }
 
-void AddDragHint(GameObject& world) {
-    constexpr float kStrokeTime = 1.8f;
-    GameObject& finger =
-        AddSprite(world, "kit/ui/finger", {.at = {-2.3f, -2.4f}, .scale = 0.65f, .rotation = 20, .order = kHint})
-            .Object();
-    Tweens::Move(finger, kPenMiddle, kStrokeTime).SetEase(Ease::InOutSine).SetLoops(-1);
-    finger.Add<FingerGuideController>();
+/// Across the pen's edge, for an item that is on the wrong side of it.
+DragWay NextDrag(const GameManager& game) {
+    CollectObject* item = game.gameState() == GameState::PLAY ? game.FirstAmiss() : nullptr;
+    if (!item) return {};
+    const Fence& pen = *game.fence;
+    const bool penned = item->Object().Parent() == pen.fenceMove.Get();
+    return {item->Object(), penned ? pen.listStartPosition.back() : pen.fenceMove};
 }
 
 void AddScenery(GameObject& world) {
@@ -162,7 +161,7 @@ void Build(Scene& scene, const Settings& settings) {
     game.player = AddKeeper(stage, fence, settings.Flag("fishing"));
     game.quizWindow = AddWindow(stage.world, game.studyType);
     game.OkBtn = AddOkButton(stage.world);
-    AddDragHint(stage.world);
+    AddDragHint(stage.world, [&game] { return NextDrag(game); });
     AddScenery(stage.world);
 }
 

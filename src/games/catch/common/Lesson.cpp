@@ -25,18 +25,27 @@ const Word& WordAt(const Words& words, int index) {
     return index >= 0 && index < int(words.size()) ? words[size_t(index)] : none;
 }
 
+const Word& LastNamed(const Words& words, std::string_view name) {
+    const auto last = std::ranges::find(words.rbegin(), words.rend(), name, &Word::name);
+    return WordAt(words, int(words.rend() - last) - 1);
+}
+
+int TakePlace(int& place, const Words& list) {
+    return std::exchange(place, place + 1 < int(list.size()) ? place + 1 : 0);
+}
+
+void TopUp(Words& list, const Words& extras, size_t& used) {
+    constexpr size_t kShortList = 4;
+    constexpr size_t kMostExtras = 3;
+    if (list.size() <= kShortList && used < std::min(kMostExtras, extras.size())) list.push_back(extras[used++]);
+}
+
 void Say(const Word& word, Function then) {
     if (word.audio) {
         AudioManager::Instance->PlayEffAudio(word.audio, 1, std::move(then));
     } else if (then) {
         Utils::Invoke(std::move(then), 0);
     }
-}
-
-bool SayNamed(const Words& words, std::string_view name) {
-    const auto last = std::ranges::find(words.rbegin(), words.rend(), name, &Word::name);
-    if (last != words.rend()) Say(*last);
-    return last != words.rend();
 }
 
 void SetCandies(int maxRound, const Words& words) {

@@ -15,10 +15,15 @@ Words StudyList(const Words& words);
 /// An empty word, which shows and says nothing, when `index` is outside the list.
 const Word& WordAt(const Words& words, int index);
 
+/// The last entry of that name, or the empty word.
+const Word& LastNamed(const Words& words, std::string_view name);
+/// Gives `place`, and moves it on round `list`.
+int TakePlace(int& place, const Words& list);
+/// Appends the next of `extras` to a stream's list that has run short, but only a few in all, which `used` counts.
+void TopUp(Words& list, const Words& extras, size_t& used);
+
 /// Plays a word's sound. `then` becomes the app's one pending call, also for a word without a sound.
 void Say(const Word& word, Function then = {});
-/// Plays the last entry of that name, and tells whether there is one.
-bool SayNamed(const Words& words, std::string_view name);
 
 /// Lays out the row of candies.
 void SetCandies(int maxRound, const Words& words);

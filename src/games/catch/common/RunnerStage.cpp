@@ -1,8 +1,6 @@
 #include "games/catch/common/RunnerStage.h"
 
 #include "games/catch/common/RunnerTarget.h"
-#include "kit/widgets/FingerGuideController.h"
-#include "kit/widgets/Scenery.h"
 
 namespace pemby::Catch {
 
@@ -16,13 +14,6 @@ void WireRunner(GameStage& stage, TargetRunner& game, const Settings& settings) 
 
 void AddEndZone(GameObject& world) {
     world.AddChild(kEndZone, {-15, 0}).Add<BoxCollider>(Vec2{1, 20});
-}
-
-void AddTapHint(GameObject& world, Vec2 at, int order) {
-    GameObject& finger =
-        AddSprite(world, "kit/ui/finger", {.at = at, .scale = 0.65f, .rotation = 25, .order = order}).Object();
-    Sway(finger, {.move = {0.06f, -0.14f}, .swell = 0.07f, .period = 0.8f});
-    finger.Add<FingerGuideController>();
 }
 
 }  // namespace pemby::Catch

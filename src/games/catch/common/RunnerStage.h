@@ -12,7 +12,4 @@ void WireRunner(GameStage& stage, TargetRunner& game, const Settings& settings);
 /// The zone in which targets end, beyond the left edge of the widest screen.
 void AddEndZone(GameObject& world);
 
-/// A finger that taps at a place until the child's first touch.
-void AddTapHint(GameObject& world, Vec2 at, int order);
-
 }  // namespace pemby::Catch

@@ -21,7 +21,7 @@ public:
 
     virtual void setWord(Word w);
     void MoveStart() const { Object().GetOrAdd<Rigidbody>().velocity = velocity; }
-    void MoveStop() const { Object().GetOrAdd<Rigidbody>().velocity = {}; }
+    virtual void MoveStop() const { Object().GetOrAdd<Rigidbody>().velocity = {}; }
 
 protected:
     void OnCreate() override;

@@ -17,11 +17,6 @@ using enum GameCategory;
 constexpr float kQuizPause = 2;
 constexpr float kEndingDelay = 2;
 
-/// Gives `place`, and moves it on round `list`.
-int Take(int& place, const Words& list) {
-    return std::exchange(place, place + 1 < int(list.size()) ? place + 1 : 0);
-}
-
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -92,11 +87,11 @@ void GameManager::Update() {
 
 Word GameManager::NextWord() {
     const Words& list = Rules().lettersFly ? _wordInfo : wordInfo;
-    const int place = Take(wordIndex, list);
+    const int place = TakePlace(wordIndex, list);
     if (VelmoGameCategory != Letter_To_Pic) return WordAt(list, IndexAt(place));
     if (!IsAnswered(WordAt(list, place)) || extraInfo.empty()) return WordAt(list, place);
     Log::Info("이미 정답처리된 단어입니다. Extra 단어로 대체합니다.");
-    return WordAt(extraInfo, Take(extraCount, extraInfo));
+    return WordAt(extraInfo, TakePlace(extraCount, extraInfo));
 }
 
 void GameManager::MakeObject() {

@@ -74,15 +74,19 @@ void DinoController::Retreat(const Ref<GameObject>& crashObject, bool seen) {
     if (crashObject) crashObject->Destroy();
 }
 
+void DinoController::Reappear(std::string_view state) const {
+    animator->Object().SetActive(true);
+    if (tirano) tirano->Object().Parent()->SetActive(false);
+    animator->Play(state);
+}
+
 Routine DinoController::Restart() {
     GameManager& game = *GameManager::inst;
     game.DestroyItems();
     game.isQuiz = false;
     game.isAnswer = true;
     co_await Seconds(kAwayTime);
-    animator->Object().SetActive(true);
-    if (tirano) tirano->Object().Parent()->SetActive(false);
-    animator->Play(run ? "run" : "in");
+    Reappear(run ? "run" : "in");
     const Function play = Bind([&game] { game.SetGameState(GameState::PLAY); });
     if (run) {
         Tweens::MoveX(Object(), kHomeX, kReturnTime).OnComplete(play);
@@ -98,6 +102,16 @@ void DinoController::GoalIn() {
     goal->SetActive(true);
     Utils::Invoke(EndingEffect::instance->Bind(&EndingEffect::DefaltCallback), kExitDelay);
     ShowChaser("disappointed");
+}
+
+void DinoController::Recall() {
+    Utils::Invoke(nullptr, 0);
+    StopAllCoroutines();
+    Tweens::Kill(Object());
+    Object().SetX(kHomeX);
+    goal->SetActive(false);
+    Reappear("run");
+    SetIsCorrect(false);
 }
 
 void JumpTypeDetector::OnCreate() {

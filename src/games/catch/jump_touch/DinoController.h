@@ -29,6 +29,8 @@ public:
     void PlayBack(const Ref<GameObject>& crashObject);
     Routine Restart();
     void GoalIn();
+    /// Back to running on its spot at once, out of a mishap or the run to the goal.
+    void Recall();
 
 protected:
     void Start() override;
@@ -37,6 +39,7 @@ private:
     void ShowChaser(std::string_view state) const;
     void Stumble(std::string_view state) const;
     void Retreat(const Ref<GameObject>& crashObject, bool seen);
+    void Reappear(std::string_view state) const;
 
     bool _isCorrect = false;
 };

@@ -1,14 +1,15 @@
 // The dinosaur run's stage: a track through a valley of volcanoes, with the question and the button below it.
 
-#include "games/catch/common/RunnerStage.h"
 #include "games/catch/jump_touch/CatchObject.h"
 #include "games/catch/jump_touch/DinoController.h"
 #include "games/catch/jump_touch/GameManager.h"
 #include "games/catch/jump_touch/UIManager.h"
 #include "kit/AudioManager.h"
+#include "kit/stage/GameStage.h"
 #include "kit/widgets/BackgroundRepeater.h"
 #include "kit/widgets/Controls.h"
 #include "kit/widgets/Effects.h"
+#include "kit/widgets/FingerGuideController.h"
 #include "kit/widgets/Panel.h"
 #include "kit/widgets/Scenery.h"
 #include "platform/input/EventTrigger.h"
@@ -164,7 +165,7 @@ GameObject& AddJumpButton(GameObject& view, DinoController& runner) {
     GameObject& panel = view.AddChild("Jump Panel", kButtonAt);
     GameObject& button = AddSprite(panel, Art("props/jump"), {.order = kUi}).Object();
     MakeTappable(button, {4.4f, 2.8f}, runner.Bind(&DinoController::Jump));
-    Catch::AddTapHint(panel, {0.55f, -0.35f}, kUi + 1);
+    AddTapHint(panel, {0.55f, -0.35f}, kUi + 1);
     return panel;
 }
 

@@ -12,13 +12,8 @@ void UIManager::Start() {
 
 void UIManager::RoundCheck(int round) const {
     if (!Prev || !Next) return;
-    if (round <= 0) {
-        Prev->interactable = false;
-    } else if (round < GameManager::inst->WordCount() - 1) {
-        Prev->interactable = Next->interactable = true;
-    } else {
-        Next->interactable = false;
-    }
+    Prev->interactable = round > 0;
+    Next->interactable = round < GameManager::inst->WordCount() - 1;
 }
 
 void UIManager::OnClickPause() {
@@ -32,9 +27,8 @@ void UIManager::Step(int rounds) const {
     if (game.studyType == StudyType::BLANK_PHONICS) game.BlankQuizWindowSetting(game.quizNum, true);
     // The word just caught goes with its item.
     if (game.task() == Task::TakeAll) game.quizWindow->Hide();
+    game.dinoController->Recall();
     game.SetGameState(GameState::PLAY);
-    game.dinoController->SetIsCorrect(false);
-    game.dinoController->animator->Play("run");
     game.DestroyItems();
 }
 

@@ -11,7 +11,7 @@ public:
     Ref<Button> Prev;
     Ref<Button> Next;
 
-    /// Switches off the button that would lead out of the list from that round.
+    /// Leaves those buttons on that lead from that round to another.
     void RoundCheck(int round) const;
     /// Call it after the time scale has changed.
     void OnClickPause();

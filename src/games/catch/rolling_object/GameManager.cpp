@@ -92,7 +92,7 @@ Words GameManager::AskPicture() {
     for (const Word& example : wordInfoExample) {
         if (&example != answer) words.push_back(example);
     }
-    words.resize(curStageManager->targetObjs.size());
+    words.resize(curStageManager->WordSeats());
     words.back() = answer ? *answer : Word();
     Utils::DifferRandom(words);
     return words;
@@ -100,7 +100,7 @@ Words GameManager::AskPicture() {
 
 Words GameManager::AskSound() {
     Ask(RoundWord(), speakerImage);
-    Words words(std::min(curStageManager->targetObjs.size(), wordInfo.size()));
+    Words words(std::min(curStageManager->WordSeats(), wordInfo.size()));
     Utils::DifferRandom(wordInfo, Round(), words);
     return words;
 }
@@ -109,7 +109,7 @@ Words GameManager::AskInitial() {
     Ask(RoundWord(), RoundWord().image);
     Utils::DifferRandom(phonicsInfo);
     // Only the first few fit on the wheel, and the answer must be among them.
-    const int places = int(curStageManager->targetObjs.size());
+    const int places = int(curStageManager->WordSeats());
     const auto answer = std::ranges::find(phonicsInfo, Catch::FirstLetter(RoundWord().name), &Word::name);
     if (answer != phonicsInfo.end() && answer - phonicsInfo.begin() >= places) {
         std::iter_swap(answer, phonicsInfo.begin() + Random::Range(0, places));
@@ -119,6 +119,7 @@ Words GameManager::AskInitial() {
 
 void GameManager::playQuizSound() {
     if (gameState() != GameState::READY || !curStageManager) return;
+    if (RoundWord().audio) Log::Info("{}", RoundWord().audio->name);
     AudioManager::Instance->PlayEffAudio(curStageManager->questionAudio, 1);
 }
 
@@ -137,6 +138,10 @@ void GameManager::isPauseClick() {
     if (isPause) curGameState = gameState();
     SetGameState(isPause ? GameState::READY : curGameState);
     if (curRotationManager) curRotationManager->isRot = !isPause;
+}
+
+std::string GameManager::QuestionText() const {
+    return curStageManager->questionTxt->Plain();
 }
 
 bool GameManager::Accepts(const std::string& name) const {
@@ -187,6 +192,7 @@ void GameManager::StopChack() const {
 }
 
 void GameManager::objListAllDispose() const {
+    Log::Info("objListAllDispose");
     if (curStageManager) curStageManager->RemoveStage();
 }
 

@@ -43,6 +43,7 @@ public:
     void PlayClick();
     void isPauseClick();
 
+    std::string QuestionText() const;
     /// Whether a target of that name answers the question.
     bool Accepts(const std::string& name) const;
     void chackAni(bool right);

@@ -24,7 +24,12 @@ void PlayerMgr::OnCreate() {
     });
 }
 
+void PlayerMgr::Start() {
+    Log::Info("StartStartStart");
+}
+
 void PlayerMgr::chackAni(bool right) {
+    Log::Info("PlayerMgr chackAni :{}", right);
     PS = Catch::PlayerState::Crash;
     if (right) return animator->SetTrigger("cIdle");
     Tweens::Kill(*cha);

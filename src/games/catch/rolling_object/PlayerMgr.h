@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void Start() override;
 };
 
 }  // namespace pemby::RollingObject

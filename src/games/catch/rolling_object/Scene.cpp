@@ -6,6 +6,7 @@
 #include "games/catch/rolling_object/StageManager.h"
 #include "kit/widgets/Controls.h"
 #include "kit/widgets/Effects.h"
+#include "kit/widgets/FingerGuideController.h"
 #include "kit/widgets/Scenery.h"
 #include "platform/core/Random.h"
 #include "platform/input/EventTrigger.h"
@@ -41,14 +42,14 @@ protected:
     void LateUpdate() override { Object().rotation = -Object().Parent()->rotation; }
 };
 
-TargetObj& AddSeat(GameObject& wheel, int place) {
+TargetObj& AddSeat(GameObject& wheel, int place, int firstRim) {
     constexpr std::array<Color, kSeats> kRims{Palette::kCoral, Palette::kSky, Palette::kLeaf, Palette::kViolet};
     const float angle = 2 * kPi * float(place) / kSeats;
     GameObject& seat = wheel.AddChild("Seat", Vec2{std::cos(angle), std::sin(angle)} * kWheelRadius);
     seat.Add<SortingGroup>(kSeat);
     seat.Add<Upright>();
     seat.Add<CircleCollider>(kSeatRadius);
-    AddSprite(seat, Art("props/seat_rim"), {.color = Random::Pick(kRims)});
+    AddSprite(seat, Art("props/seat_rim"), {.color = kRims.at(size_t((firstRim + place) % kSeats))});
     AddSprite(seat, Art("props/seat"));
     auto& target = seat.Add<TargetObj>();
     target.wordSprite = AddSprite(seat, "", {.fit = {1.45f, 1.45f}});
@@ -57,14 +58,21 @@ TargetObj& AddSeat(GameObject& wheel, int place) {
     return target;
 }
 
+/// Puts a prickly toy where a word would ride.
+void MakeObstacle(TargetObj& seat) {
+    seat.objtype = Catch::ObjType::Obstacle;
+    Sway(AddSprite(seat.Object(), Art("props/prickle")).Object(), {.turn = 9, .swell = 0.04f, .period = 1.1f});
+}
+
 void AddWheel(GameObject& zone, StageManager& stage) {
     AddSprite(zone, Art("props/stand"), {.at = kWheelAt, .order = kStand});
     GameObject& wheel = zone.AddChild(RotationManager::kName, kWheelAt);
-    // Some questions always seat their answer first, so where the wheel starts must not give it away.
+    // Some questions always seat their answer first, so neither its place nor its colour may give it away.
     wheel.rotation = Random::Range(0.0f, 360.0f);
+    const int firstRim = Random::Range(0, kSeats);
     wheel.Add<RotationManager>();
     AddSprite(wheel, Art("props/wheel"), {.order = kWheel});
-    for (int place = 0; place < kSeats; ++place) stage.targetObjs.emplace_back(AddSeat(wheel, place));
+    for (int place = 0; place < kSeats; ++place) stage.targetObjs.emplace_back(AddSeat(wheel, place, firstRim));
 }
 
 void AddSign(GameObject& zone, StageManager& stage) {
@@ -92,11 +100,17 @@ GameObject& BuildHammerZone(GameObject& parent) {
     return zone;
 }
 
-MoveManager& AddStages(GameStage& stage) {
+GameObject& BuildPricklyZone(GameObject& parent) {
+    GameObject& zone = BuildCalmZone(parent);
+    MakeObstacle(*zone.Get<StageManager>()->targetObjs.back());
+    return zone;
+}
+
+MoveManager& AddStages(GameStage& stage, bool obstacles) {
     auto& scroller = stage.AddManager<MoveManager>("Stage");
     scroller.xForce = kScrollForce;
-    scroller.Zoons = {BuildCalmZone, BuildHammerZone};
-    scroller.Azone = BuildCalmZone(scroller.Object());
+    scroller.Zoons = {obstacles ? BuildPricklyZone : BuildCalmZone, BuildHammerZone};
+    scroller.Azone = scroller.Zoons.front()(scroller.Object());
     scroller.Bzone = BuildHammerZone(scroller.Object());
     scroller.Bzone->localPosition = MoveManager::kNextZoneAt;
     return scroller;
@@ -146,7 +160,7 @@ void Build(Scene& scene, const Settings& settings) {
     game.targetSpeed = kWheelSpeed;
     game.speedDf = kWalkSpeed;
     game.speakerImage = Sprites::Get("kit/controls/speaker");
-    game.moveManager = AddStages(stage);
+    game.moveManager = AddStages(stage, settings.Flag("obstacles"));
     game.playerMgr = AddWalker(stage);
     // Having an ending of its own is also what keeps the celebration out of a teacher's scene.
     if (settings.teacher || settings.Flag("trophy")) game.ending = AddPrize(stage.world);
@@ -155,7 +169,7 @@ void Build(Scene& scene, const Settings& settings) {
 
     GameObject& go = AddSprite(stage.world, Art("props/go"), {.at = kGoAt, .order = kGo}).Object();
     MakeTappable(go, {2.4f, 2.4f}, game.Bind(&GameManager::PlayClick));
-    Catch::AddTapHint(stage.world, kGoAt + Vec2{0.3f, -0.35f}, kGo);
+    AddTapHint(stage.world, kGoAt + Vec2{0.3f, -0.35f}, kGo);
     for (const Vec2 at : {Vec2{-7, 2.2f}, Vec2{7, 2.7f}}) {
         Drift(AddSprite(stage.world, Art("props/cloud"), {.at = at, .order = kClouds}).Object(), -0.15f);
     }

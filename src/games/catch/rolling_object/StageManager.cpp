@@ -5,8 +5,15 @@
 
 namespace pemby::RollingObject {
 
+size_t StageManager::WordSeats() const {
+    return size_t(
+        std::ranges::count_if(targetObjs, [](const Ref<TargetObj>& target) { return !target->IsObstacle(); }));
+}
+
 void StageManager::SetStage(const Words& words) const {
-    for (int i = 0; const Ref<TargetObj>& target : targetObjs) target->setWord(Catch::WordAt(words, i++));
+    for (int i = 0; const Ref<TargetObj>& target : targetObjs) {
+        target->setWord(target->IsObstacle() ? Word() : Catch::WordAt(words, i++));
+    }
 }
 
 void StageManager::RemoveStage() const {
@@ -15,11 +22,11 @@ void StageManager::RemoveStage() const {
 }
 
 void StageManager::SetIsChackNo() const {
-    for (const Ref<TargetObj>& target : targetObjs) target->isChack = false;
+    for (const Ref<TargetObj>& target : targetObjs) target->SetArmed(false);
 }
 
 void StageManager::SetIsChackReset() const {
-    for (const Ref<TargetObj>& target : targetObjs) target->Arm();
+    for (const Ref<TargetObj>& target : targetObjs) target->SetArmed(true);
 }
 
 void StageManager::ShowAsLetter() {

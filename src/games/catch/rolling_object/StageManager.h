@@ -13,7 +13,9 @@ public:
     Ref<SpriteRenderer> questionImage;
     ClipPtr questionAudio;
 
-    /// A word for each target in turn; those beyond the words stay empty.
+    /// How many of the targets are no obstacles.
+    size_t WordSeats() const;
+    /// A word for each of those in turn; those beyond the words stay empty.
     void SetStage(const Words& words) const;
     void RemoveStage() const;
     /// Disarm and arm the targets.

@@ -14,18 +14,23 @@ constexpr float kObstaclePause = 2;
 
 void TargetObj::setWord(Word w) {
     RunnerTarget::setWord(std::move(w));
-    Arm();
+    SetArmed(true);
     Effects::PopIn(wordSprite->Object());
 }
 
 void TargetObj::removeWord() {
     RunnerTarget::setWord({});
-    isChack = false;
+    SetArmed(false);
+}
+
+void TargetObj::SetArmed(bool armed) {
+    isChack = armed && (IsObstacle() || !word.name.empty());
+    CancelInvoke();
 }
 
 void TargetObj::OnContact(const std::string& other) {
     if (!isChack || other != Catch::kCharacter) return;
-    objtype == Catch::ObjType::Obstacle ? HitObstacle() : HitWord();
+    IsObstacle() ? HitObstacle() : HitWord();
     isChack = false;
 }
 
@@ -37,8 +42,8 @@ void TargetObj::HitObstacle() {
 }
 
 void TargetObj::HitWord() {
-    Log::Info("hit : {}", word.name);
     GameManager& game = *GameManager::inst;
+    Log::Info("hit : {}  /  {}", word.name, game.QuestionText());
     if (!game.Accepts(word.name)) return game.KnockOut();
     Effects::Sparkle(Object());
     game.correctSoundEffect->PlayRandomSoundEffect();

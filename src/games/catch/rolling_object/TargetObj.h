@@ -12,8 +12,9 @@ public:
 
     void setWord(Word w) override;
     void removeWord();
-    /// An empty seat stays harmless.
-    void Arm() { isChack = objtype == Catch::ObjType::Obstacle || !word.name.empty(); }
+    bool IsObstacle() const { return objtype == Catch::ObjType::Obstacle; }
+    /// An empty seat stays harmless. Either way it drops a `reAni` that is due, which would undo a later answer.
+    void SetArmed(bool armed);
     void reAni();
     void playWordSound();
 

@@ -78,7 +78,7 @@ Routine Ball::Bounce(bool right) {
         Object().localPosition += (angle - kUp) * movSpeed * Time::kStep;
         if (!right) SetSize(curWH + kWrongGrowth);
     }
-    Log::Info("{} end ball", right ? "correctAni" : "wrongAni");
+    Log::Info("{}", right ? "correctAni end ball" : "wrongAni end ball");
     co_await resetBall();
 }
 

@@ -40,7 +40,9 @@ void GameManager::NextQuiz(int /*round*/) {
     SetGameState(GameState::PLAY);
 }
 
-void GameManager::chackAni(bool right) const {
+void GameManager::chackAni(bool right) {
+    // A teacher's step during the flight has opened a round, in which no second shot may cut this answer short.
+    SetGameState(GameState::WAIT);
     ball->Rebound(right);
     striker->Play(right ? "cheer" : "droop");
 }

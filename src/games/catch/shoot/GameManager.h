@@ -27,7 +27,7 @@ public:
 
     bool Accepts(const Word& word) const { return word.name == RoundWord().name; }
     /// Stops the ball at a contact.
-    void chackAni(bool right) const;
+    void chackAni(bool right);
     void Correct();
     /// Allows the next shot.
     void Wrong() { SetGameState(GameState::PLAY); }

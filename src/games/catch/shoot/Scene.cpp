@@ -4,6 +4,7 @@
 #include "games/catch/shoot/GameManager.h"
 #include "games/catch/shoot/TargetObj.h"
 #include "kit/widgets/Controls.h"
+#include "kit/widgets/FingerGuideController.h"
 #include "kit/widgets/Scenery.h"
 #include "platform/input/EventTrigger.h"
 
@@ -94,7 +95,7 @@ void Build(Scene& scene, const Settings& settings) {
     Catch::AddEndZone(stage.world);
     AddScoreboard(stage.world, game);
     AddFlags(stage.world);
-    Catch::AddTapHint(stage.world, kSpotAt + Vec2{0.35f, 0.05f}, kHint);
+    AddTapHint(stage.world, kSpotAt + Vec2{0.35f, 0.05f}, kHint);
 }
 
 }  // namespace pemby::Shoot

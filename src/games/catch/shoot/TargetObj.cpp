@@ -51,6 +51,7 @@ Routine TargetObj::Topple(bool right) {
         Object().tilt += fall.tilt;
         co_await Seconds(kBeat);
     }
+    Log::Info("{} end target", right ? "correctAni" : "wrongAni");
 }
 
 }  // namespace pemby::Shoot

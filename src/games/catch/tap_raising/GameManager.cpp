@@ -11,16 +11,8 @@ namespace pemby::TapRaising {
 namespace {
 
 constexpr int kBoxesPerObstacle = 3;
-/// A stream of this many words or fewer takes an extra one, up to `kMostExtras`.
-constexpr size_t kFewWords = 4;
-constexpr size_t kMostExtras = 3;
 constexpr const char* kRed = "<color=#FF0000>";
 constexpr const char* kEndRed = "</color>";
-
-Word LastNamed(const Words& words, std::string_view name) {
-    const auto last = std::ranges::find(words.rbegin(), words.rend(), name, &Word::name);
-    return last == words.rend() ? Word() : *last;
-}
 
 }  // namespace
 
@@ -68,12 +60,12 @@ void GameManager::PlayQuestionSound() {
 }
 
 Word GameManager::findPhonics(std::string_view name) const {
-    return LastNamed(phonicsInfo, name);
+    return Catch::LastNamed(phonicsInfo, name);
 }
 
 Word GameManager::findWords(std::string_view name) const {
     Log::Info("findWords {}", name);
-    return LastNamed(wordInfo, name);
+    return Catch::LastNamed(wordInfo, name);
 }
 
 std::string GameManager::AskedLetter() const {
@@ -119,9 +111,8 @@ void GameManager::CheckQuizAnswer(const std::string& wordShow) {
 
 void GameManager::Correct(const std::string& removeWord) {
     const auto isAnswered = [&](const Word& word) { return word.name == removeWord; };
-    if (!Rules().keepsWords && std::erase_if(listWord, isAnswered) > 0) {
-        Log::Info("리스트에서 제거 한다.:{}", removeWord);
-    }
+    const size_t removed = Rules().keepsWords ? 0 : std::erase_if(listWord, isAnswered);
+    for (size_t i = 0; i < removed; ++i) Log::Info("리스트에서 제거 한다.:{}", removeWord);
     Log::Info("{}  Correct :{}", removeWord, listWord.size());
     if (Reward()) player->Release();
 }
@@ -152,15 +143,9 @@ Routine GameManager::Spawn() {
     objListAllDispose();
     for (;;) {
         co_await Until([this] { return gameState() == GameState::PLAY; });
-        TopUpWords();
+        Catch::TopUp(listWord, extraWord, _num);
         obstacleNum < kBoxesPerObstacle ? SendBox() : SendObstacle();
         co_await Seconds(SendingGap());
-    }
-}
-
-void GameManager::TopUpWords() {
-    if (listWord.size() <= kFewWords && _num < std::min(kMostExtras, extraWord.size())) {
-        listWord.push_back(extraWord[_num++]);
     }
 }
 

@@ -56,7 +56,6 @@ private:
 
     void RestartSpawner();
     Routine Spawn();
-    void TopUpWords();
     void SendBox();
     void SendObstacle();
     TargetObj& Send(const Template& kind);

@@ -6,20 +6,24 @@
 #include "games/catch/tap_raising/PlayerMgr.h"
 #include "games/catch/tap_raising/TargetObj.h"
 #include "kit/widgets/Controls.h"
+#include "kit/widgets/FingerGuideController.h"
 #include "kit/widgets/Scenery.h"
 
 namespace pemby::TapRaising {
 namespace {
 
-// A thing passes every 3 s, which leaves the flyer time to sink from above one box to the lane of the next.
-constexpr float kTargetSpeed = -2.8f;
-constexpr float kTargetGap = 8.4f;
-// Smaller than they look, so that a near miss is a miss.
-constexpr Vec2 kBoxHitArea{1.4f, 1.3f};
+// A thing passes every 3 s, which leaves the flyer time to sink from the highest lane to below the lowest.
+constexpr float kTargetSpeed = -2.6f;
+constexpr float kTargetGap = 7.8f;
+// Left alone, the flyer skims along under every lane, so a child has only to tap when the answer comes.
+constexpr float kSkimmingY = -3.95f;
+constexpr Vec2 kAboveLane{0, 0.5f};
+// A box is nearly as large as it looks, and an obstacle much smaller.
+constexpr Vec2 kBoxHitArea{1.8f, 1.7f};
 constexpr float kFlyerRadius = 0.5f;
-constexpr float kObstacleRadius = 0.45f;
+constexpr float kObstacleRadius = 0.35f;
 
-constexpr Vec2 kAirshipAt{2.6f, 2.3f};
+constexpr Vec2 kAirshipAt{2.6f, 2.35f};
 constexpr Color kBlankColor = Color::Hex(0xffe39a);
 
 enum Order { kIslands = -40, kLand = -30, kSky = -20, kAirship = 0, kTargets = 10, kFlyer = 20, kHint = 30 };
@@ -88,25 +92,25 @@ TargetObj& AddTarget(GameObject& parent, std::string_view rig) {
     object.Add<SortingGroup>(kTargets);
     auto& target = object.Add<TargetObj>();
     target.velocity = {kTargetSpeed, 0};
-    target.animator = AddRig(object, Art(rig));
+    target.animator = AddRig(object, Art(rig), {.at = kAboveLane});
     return target;
 }
 
 GameObject& BuildBox(GameObject& parent) {
     TargetObj& box = AddTarget(parent, "wings");
-    box.Object().Add<BoxCollider>(kBoxHitArea);
-    box.background = AddSprite(box.Object(), Art("props/box_sky"), {.order = 1});
+    box.Object().Add<BoxCollider>(kBoxHitArea, kAboveLane);
+    box.background = AddSprite(box.Object(), Art("props/box_sky"), {.at = kAboveLane, .order = 1});
     for (const char* colour : {"sky", "leaf", "violet", "sky"}) {
         box.bgSprites.push_back(Sprites::Get(Art(fmt::format("props/box_{}", colour))));
     }
-    box.wordSprite = AddSprite(box.Object(), "", {.order = 2, .fit = {1.6f, 1.6f}});
+    box.wordSprite = AddSprite(box.Object(), "", {.at = kAboveLane, .order = 2, .fit = {1.6f, 1.6f}});
     return box.Object();
 }
 
 Template Obstacle(std::string_view rig) {
     return [rig](GameObject& parent) -> GameObject& {
         GameObject& obstacle = AddTarget(parent, rig).Object();
-        obstacle.Add<CircleCollider>(kObstacleRadius);
+        obstacle.Add<CircleCollider>(kObstacleRadius, kAboveLane);
         return obstacle;
     };
 }
@@ -162,12 +166,13 @@ PlayerMgr& AddFlyer(GameObject& world) {
     GameObject& flyer = world.AddChild(Catch::kCharacter, PlayerMgr::kEntry);
     flyer.Add<CircleCollider>(kFlyerRadius, Vec2{0.35f, 0});
     auto& player = flyer.Add<PlayerMgr>();
-    player.animator = AddRig(flyer, Art("flyer"), {.scale = 0.56f, .order = kFlyer});
+    player.animator = AddRig(flyer, Art("flyer"), {.scale = 0.52f, .order = kFlyer});
+    player.yMin = kSkimmingY;
 
     GameObject& sky = world.AddChild("Sky");
     sky.Add<SortingGroup>(kSky);
     MakeTappable(sky, {40, 30}, player.Bind(&PlayerMgr::UpClick)).pressSound = "effects/puff";
-    Catch::AddTapHint(world, {-3.4f, 2.9f}, kHint);
+    AddTapHint(world, {-4.2f, 1.6f}, kHint);
     return player;
 }
 

@@ -22,6 +22,11 @@ void TargetObj::Start() {
     if (!bgSprites.empty()) background->sprite = bgSprites[size_t(Random::Range(0, int(bgSprites.size()) - 1))];
 }
 
+void TargetObj::MoveStop() const {
+    Log::Info("MoveStop 입니다.");
+    RunnerTarget::MoveStop();
+}
+
 void TargetObj::OnContact(const std::string& other) {
     if (other == Catch::kEndZone) GameManager::inst->objListDispose(Object());
     if (other == Catch::kCharacter) objtype == Catch::ObjType::Obstacle ? HitObstacle() : HitBox();
@@ -38,10 +43,11 @@ void TargetObj::HitObstacle() {
 void TargetObj::HitBox() {
     GameManager& game = *GameManager::inst;
     const bool right = game.Accepts(word);
+    Log::Info("hit : {} is {}", word.name, right ? "right" : "wrong");
     game.chackAni(right);
     Trigger(right ? "bOk" : "bIdle");
     if (right) {
-        Effects::Sparkle(Object());
+        Effects::Sparkle(wordSprite->Object());
         game.AnswerRight(*this);
     } else {
         // Only the picture: a box that rocks would touch the flyer again and again.

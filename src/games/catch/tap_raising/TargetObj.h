@@ -17,6 +17,7 @@ public:
     std::vector<SpritePtr> bgSprites;  ///< To pick the background from. Of several, the last is never picked.
 
     void setObjType(Catch::ObjType type) { objtype = type; }
+    void MoveStop() const override;
     void reAni();
 
 protected:

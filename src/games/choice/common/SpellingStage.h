@@ -2,9 +2,9 @@
 #pragma once
 
 #include "games/choice/common/CarouselStage.h"
-#include "games/choice/common/DragHint.h"
 #include "games/choice/common/LetterBlock.h"
 #include "games/choice/common/SpellingCard.h"
+#include "kit/widgets/DragHint.h"
 
 namespace pemby {
 class SoundEffect;

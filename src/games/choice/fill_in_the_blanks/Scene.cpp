@@ -100,7 +100,7 @@ void Build(Scene& scene, const Settings& settings) {
     game.alphabetController = keyboard;
     game.wordListUI = Choice::AddSpellingStrip(canvas, carousel, ui.Bind([&ui] { ui.ArrowButtonClick(true); }));
     AddButtons(canvas, keyboard, ui);
-    Choice::AddDragHint(canvas, [&keyboard, &carousel] {
+    AddDragHint(canvas, [&keyboard, &carousel] {
         return Choice::NextLetter(keyboard.Object(), *carousel.nowWordItem().wordBlank);
     });
 }

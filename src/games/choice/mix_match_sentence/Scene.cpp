@@ -1,10 +1,10 @@
 // The sentence game's stage: washing day in a garden by the sea, where a raccoon pegs words on the line.
 
 #include "games/choice/common/CarouselStage.h"
-#include "games/choice/common/DragHint.h"
 #include "games/choice/mix_match_sentence/GameManeger.h"
 #include "games/choice/mix_match_sentence/Sentence.h"
 #include "kit/stage/GameStage.h"
+#include "kit/widgets/DragHint.h"
 #include "kit/widgets/Effects.h"
 #include "kit/widgets/Scenery.h"
 #include "platform/motion/Animator.h"
@@ -66,7 +66,7 @@ void AddPicture(GameObject& canvas, GameManeger& game) {
     hanger.SetActive(false);
 }
 
-Choice::DragWay NextWord(GameObject& canvas) {
+DragWay NextWord(GameObject& canvas) {
     for (const Blank* blank : canvas.AllInChildren<Blank>()) {
         for (const Trigger* item : canvas.AllInChildren<Trigger>()) {
             if (!blank->filled && item->isInOriginPos && item->piece == blank->piece)
@@ -110,7 +110,7 @@ void Build(Scene& scene, const Settings& settings) {
     AddRig(*game.hideBoard, "choice/mix_match_sentence/suds",
            {.at = {kItemsAt.x, 0}, .scale = kCanvasUnit, .order = 2});
     game.hideBoard->SetActive(false);
-    if (!settings.teacher) Choice::AddDragHint(canvas, [&canvas] { return NextWord(canvas); });
+    if (!settings.teacher) AddDragHint(canvas, [&canvas] { return NextWord(canvas); });
 }
 
 }  // namespace pemby::MixMatchSentence

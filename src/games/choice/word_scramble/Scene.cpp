@@ -124,7 +124,7 @@ void Build(Scene& scene, const Settings& settings) {
     if (settings.teacher) return;
     if (practice || game.gameType == GameType::RANDOM_ALL)
         AddControl(canvas, "Replay", Anchor::kBottomLeft, ui.Bind(&UIManager::OnClickRefreshButton)).pressSound.clear();
-    Choice::AddDragHint(canvas, [&game, practice] {
+    AddDragHint(canvas, [&game, practice] {
         const auto& row = practice ? game.mainImageController->nowWordItem().wordBlank : game.quizManager->wordBlank;
         return Choice::NextLetter(*game.alphabetController->blockParent, *row);
     });

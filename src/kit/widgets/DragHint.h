@@ -3,7 +3,7 @@
 
 #include "platform/scene/GameObject.h"
 
-namespace pemby::Choice {
+namespace pemby {
 
 struct DragWay {
     Ref<GameObject> from;
@@ -11,7 +11,7 @@ struct DragWay {
 };
 
 /// It comes whenever the screen is left alone, until the child has dragged something. `find` is asked before every
-/// showing, and leaves the way empty when there is nothing to drag.
-void AddDragHint(GameObject& canvas, std::function<DragWay()> find);
+/// showing, and leaves the way empty when there is nothing to drag. `parent` is a canvas or a part of the world.
+void AddDragHint(GameObject& parent, std::function<DragWay()> find);
 
-}  // namespace pemby::Choice
+}  // namespace pemby

@@ -1,11 +1,12 @@
-#include "games/choice/common/DragHint.h"
+#include "kit/widgets/DragHint.h"
 
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/motion/Tween.h"
+#include "platform/ui/Canvas.h"
 
-namespace pemby::Choice {
+namespace pemby {
 namespace {
 
 // Seconds.
@@ -61,11 +62,12 @@ private:
 
 }  // namespace
 
-void AddDragHint(GameObject& canvas, std::function<DragWay()> find) {
-    GameObject& hint = canvas.AddChild("Drag Hint");
+void AddDragHint(GameObject& parent, std::function<DragWay()> find) {
+    GameObject& hint = parent.AddChild("Drag Hint");
     hint.opacity = 0;
-    AddSprite(hint, "kit/ui/finger", {.scale = 0.7f * kCanvasUnit, .order = kOrder});
+    const float unit = parent.GetInParent<Canvas>() ? kCanvasUnit : 1;
+    AddSprite(hint, "kit/ui/finger", {.scale = 0.7f * unit, .order = kOrder});
     hint.Add<DragHint>(std::move(find));
 }
 
-}  // namespace pemby::Choice
+}  // namespace pemby
