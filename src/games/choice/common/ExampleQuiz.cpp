@@ -37,6 +37,10 @@ Drawable& QuizExamples::Fill(int slot, bool asText) const {
     return asText ? static_cast<Drawable&>(text) : picture;
 }
 
+void QuizExamples::FillAll(bool asText) const {
+    for (int slot = 0; slot < SlotCount(); ++slot) Fill(slot, asText);
+}
+
 bool QuizExamples::TakesTap(int slot) const {
     const bool playing = quiz->gameState == GameState::PLAY;
     const bool onlySays = quiz->gameState == GameState::REVIEW || (playing && quiz->IsTeacherMode() && IsPaused());
@@ -127,6 +131,11 @@ Words DealDistinctInitials(const Words& list, int answer, int slots) {
     Utils::DifferRandom(dealt);
     dealt.resize(size_t(slots));
     return dealt;
+}
+
+std::optional<int> FirstWhere(const Words& list, const std::function<bool(const Word&)>& fits) {
+    const auto found = std::ranges::find_if(list, fits);
+    return found == list.end() ? std::nullopt : std::optional(int(found - list.begin()));
 }
 
 int PlaceOf(const Words& list, std::string_view name) {

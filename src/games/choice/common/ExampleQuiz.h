@@ -2,6 +2,7 @@
 // presents, the climb and the filling station. Each derives its `GameManager`, `Question` and `Examples` from these.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ protected:
     const Word& Example(int slot) const { return exampleWord.at(size_t(slot)); }
     /// Puts the slot's example in place as a text or as a picture, hides the other, and returns the one that shows.
     Drawable& Fill(int slot, bool asText) const;
+    void FillAll(bool asText) const;
     /// Whether a tap is to be judged. In review, and while the teacher has paused, it only says the slot's word.
     bool TakesTap(int slot) const;
     /// Sparkles on the slot and raises `answeredRight`.
@@ -111,6 +113,8 @@ bool BeginAlike(const Word& one, const Word& other);
 Words DealExamples(const Words& list, int answer, int slots);
 /// The same, but no two begin alike.
 Words DealDistinctInitials(const Words& list, int answer, int slots);
+/// The place of the first word that fits.
+std::optional<int> FirstWhere(const Words& list, const std::function<bool(const Word&)>& fits);
 /// The place of the first word of that name. Throws when the list lacks it.
 int PlaceOf(const Words& list, std::string_view name);
 

@@ -1,6 +1,5 @@
 #include "games/choice/common/FadingStage.h"
 
-#include "kit/widgets/Controls.h"
 #include "kit/widgets/Scenery.h"
 
 namespace pemby::Choice {
@@ -34,9 +33,7 @@ void ShowQuestionOn(GameObject& board, FadingQuestion& question, Vec2 size, Vec2
     question.questionImage = card.picture;
     question.speakerImage = Sprites::Get("kit/controls/speaker");
 
-    Sway(AddSprite(board, "kit/controls/Replay", {.at = badgeAt, .order = kOrder + 1, .fit = {0.95f, 0.95f}}).Object(),
-         {.swell = 0.05f, .period = 1.6f});
-    MakeTappable(board, size + kTapMargin, question.Bind(&FadingQuestion::OnClickObject));
+    RepeatOnTap(board, question, size + kTapMargin, badgeAt, kOrder + 1);
 }
 
 void CastQuestioner(Animator& character, QuizManager& game) {

@@ -1,5 +1,8 @@
 #include "games/choice/common/QuizStage.h"
 
+#include "kit/widgets/Controls.h"
+#include "kit/widgets/Scenery.h"
+
 namespace pemby::Choice {
 namespace {
 
@@ -30,6 +33,16 @@ void WireQuiz(GameStage& stage, const Settings& settings, QuizManager& game, Qui
     game.count = stage.AddCount(game);
     question.quiz = game;
     examples.quiz = game;
+}
+
+void RepeatOnTap(GameObject& board, QuizQuestion& question, Vec2 size, Vec2 badgeAt, int badgeOrder) {
+    Sway(AddSprite(board, "kit/controls/Replay", {.at = badgeAt, .order = badgeOrder, .fit = {0.95f, 0.95f}}).Object(),
+         {.swell = 0.05f, .period = 1.6f});
+    MakeTappable(board, size, question.Bind(&QuizQuestion::OnClickObject));
+}
+
+void PlayRigSounds(Animator& character, const std::vector<std::string>& sounds) {
+    character.Object().Add<AniAudioManager>(ClipsNamed(sounds));
 }
 
 void FollowFade(WordCard& card, std::function<void(float)> follow) {

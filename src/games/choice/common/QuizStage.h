@@ -10,6 +10,12 @@ namespace pemby::Choice {
 void WireQuiz(GameStage& stage, const Settings& settings, QuizManager& game, QuizQuestion& question,
               QuizExamples& examples);
 
+/// Makes a tap within `size` on `board` repeat the question. A replay sign at `badgeAt` invites that tap.
+void RepeatOnTap(GameObject& board, QuizQuestion& question, Vec2 size, Vec2 badgeAt, int badgeOrder);
+
+/// Lets the clips of a character play those built-in sounds by their events.
+void PlayRigSounds(Animator& character, const std::vector<std::string>& sounds);
+
 /// Tells `follow`, every frame, how much of the card's picture or text shows, from 0 to 1: for a lid, a curtain or a
 /// mist that gives way to it.
 void FollowFade(WordCard& card, std::function<void(float shown)> follow);
