@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "bench/Memory.h"
 #include "platform/storage/Zip.h"
 #include "support/LocalServer.h"
 #include "support/ServicesApp.h"
@@ -40,11 +41,6 @@ void MakeContent(const Path& content, std::int64_t megabytes) {
     Files::Replace(content / "public/backend/data/pembynook/VerConfig1.json", ResultJson("1"));
 }
 
-double ResidentMegabytes(std::string_view field) {
-    const std::string status = Files::Read("/proc/self/status");
-    return std::stod(status.substr(status.find(field) + field.size())) / 1024;
-}
-
 template <class Work>
 double SecondsFor(Work work) {
     const auto start = std::chrono::steady_clock::now();
@@ -73,11 +69,11 @@ void InstallLevelPack(benchmark::State& state) {
         toolSeconds += InstallWithTools(server);
         ServicesApp app({.serverUrl = server.Url(), .caFile = server.CaFile(), .pinFile = server.PinFile()});
         std::ofstream("/proc/self/clear_refs") << 5;  // Forgets the peak so far.
-        const double before = ResidentMegabytes("VmRSS:");
+        const double before = ResidentMegabytes();
         const double seconds = SecondsFor([&] {
             if (app.CheckPack("1") != "NEW_OK") throw std::runtime_error("the install failed");
         });
-        growth = std::max(growth, ResidentMegabytes("VmHWM:") - before);
+        growth = std::max(growth, PeakMegabytes() - before);
         appSeconds += seconds;
         state.SetIterationTime(seconds);
     }

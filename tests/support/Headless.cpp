@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/media/Mixer.h"
+#include "support/StepWatcher.h"
 
 namespace pemby {
 namespace {
@@ -62,7 +63,7 @@ Scene& Headless::Show(const SceneBuilder& build, std::string name, LoadSceneMode
 }
 
 void Headless::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Step();
+    for (int i = 0; i < frames; ++i) StepWatcher::Step(*engine_);
 }
 
 void Headless::Wait(float seconds) {

@@ -90,8 +90,10 @@ Vec2 Display::PixelSize() const {
     return {float(width), float(height)};
 }
 
-void Display::Present() {
-    if (renderer_.Draw()) SDL_RenderPresent(handles_->device.get());
+bool Display::Present() {
+    if (!renderer_.Draw()) return false;
+    SDL_RenderPresent(handles_->device.get());
+    return true;
 }
 
 Bitmap Display::Capture() {

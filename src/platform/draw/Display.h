@@ -31,8 +31,8 @@ public:
     SDL_Window* Window() const;
     Vec2 PixelSize() const;
 
-    /// Shows the scenes as they are now, unless that is what it shows already.
-    void Present();
+    /// Shows the scenes as they are now, unless that is what it shows already; then it is false.
+    bool Present();
     /// The desktop has lost the picture.
     void Invalidate() { renderer_.Invalidate(); }
     /// The scenes as they are now.

@@ -1,0 +1,23 @@
+// How much memory this process takes, its share of the libraries and the graphics driver included.
+#pragma once
+
+#include <string>
+
+#include "platform/storage/Files.h"
+
+namespace pemby {
+
+inline double StatusMegabytes(std::string_view field) {
+    const std::string status = Files::Read("/proc/self/status");
+    return std::stod(status.substr(status.find(field) + field.size())) / 1024;
+}
+
+inline double ResidentMegabytes() {
+    return StatusMegabytes("VmRSS:");
+}
+
+inline double PeakMegabytes() {
+    return StatusMegabytes("VmHWM:");
+}
+
+}  // namespace pemby
