@@ -57,8 +57,9 @@ def build(out: Path, jobs: int, folder: Path = ART_FOLDER) -> None:
     made = make(sources, sources.names(), jobs)
 
     pictures = OutputFolder(out / "pictures")
-    for name, sprite in made.sprites.items():
-        pictures.put(f"{name}.png", sprite.png)
+    with ThreadPoolExecutor(max(1, jobs)) as pool:
+        for name, file in zip(made.sprites, pool.map(sprites.installed, made.sprites.values())):
+            pictures.put(name + file.suffix, file)
     pictures.put("index.tsv", "".join(sorted(sprite.index_line() for sprite in made.sprites.values())))
     pictures.remove_stale()
 

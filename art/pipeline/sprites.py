@@ -8,10 +8,12 @@ from pathlib import Path
 from art.pipeline import raster
 from art.pipeline.geometry import BACKDROP_SIZE, PX_PER_UNIT, Box, Point, numbers
 from art.pipeline.sources import Sources, blaming, size_of, view_of
-from tools.assets.cache import cached, digest
+from tools.assets.cache import cached, digest, run_tool
 
 DEFAULT_SCALE = 1.08  # One texture pixel to a screen pixel at 1920x1080.
 MARGIN = 2  # Texture pixels; keeps a filtered edge from being cut off.
+_BACKDROP_PIXELS = BACKDROP_SIZE[0] * BACKDROP_SIZE[1]
+_JPEG_OPTIONS = "-sws_flags accurate_rnd+full_chroma_int -pix_fmt yuvj444p -qmin 1 -q:v 1 -threads 1 -f mjpeg"
 _RASTER_VERSION = digest(Path(raster.__file__))
 
 
@@ -59,6 +61,17 @@ def drawing(sources: Sources, name: str, svg: ET.Element, body: str, scale: floa
     view = view_of(svg)
     slices = numbers(svg.get("data-slice"), 4) if "data-slice" in svg.attrib else None
     return Drawing(name, sources.document(body, view), size_of(svg), view, pivot_of(svg), scale, slices, trim=False)
+
+
+def installed(sprite: Sprite) -> Path:
+    """The file that the app loads. A backdrop is a JPEG of the finest quality, which it decodes four times as fast."""
+    if not sprite.crop.opaque or sprite.crop.width * sprite.crop.height < _BACKDROP_PIXELS:
+        return sprite.png
+
+    def make(target: Path) -> None:
+        run_tool(["ffmpeg", "-nostdin", "-v", "error", "-i", str(sprite.png), *_JPEG_OPTIONS.split(), str(target)])
+
+    return cached("backdrops", digest(sprite.png, _JPEG_OPTIONS), ".jpg", make)
 
 
 def render(source: Drawing) -> Sprite:

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <fstream>
 #include <random>
 
 #include "bench/Memory.h"
@@ -68,7 +67,7 @@ void InstallLevelPack(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         toolSeconds += InstallWithTools(server);
         ServicesApp app({.serverUrl = server.Url(), .caFile = server.CaFile(), .pinFile = server.PinFile()});
-        std::ofstream("/proc/self/clear_refs") << 5;  // Forgets the peak so far.
+        ForgetPeak();
         const double before = ResidentMegabytes();
         const double seconds = SecondsFor([&] {
             if (app.CheckPack("1") != "NEW_OK") throw std::runtime_error("the install failed");

@@ -1,6 +1,7 @@
 // How much memory this process takes, its share of the libraries and the graphics driver included.
 #pragma once
 
+#include <fstream>
 #include <string>
 
 #include "platform/storage/Files.h"
@@ -14,6 +15,10 @@ inline double StatusMegabytes(std::string_view field) {
 
 inline double ResidentMegabytes() {
     return StatusMegabytes("VmRSS:");
+}
+
+inline void ForgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << 5;
 }
 
 inline double PeakMegabytes() {

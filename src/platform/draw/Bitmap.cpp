@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include "platform/draw/Jpeg.h"
+
 namespace pemby {
 namespace {
 
@@ -61,16 +63,6 @@ Bitmap DecodePng(std::string_view bytes) {
     return bitmap;
 }
 
-Bitmap DecodeJpeg(std::string_view bytes) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())),
-                                                                    SDL_RWclose);
-    Surface surface(IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) throw std::runtime_error(SDL_GetError());
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    return {surface->w, surface->h, {first, first + std::ptrdiff_t(surface->pitch) * surface->h}};
-}
-
 struct Format {
     std::string_view signature;
     Dimensions (*measure)(std::string_view);
@@ -79,7 +71,7 @@ struct Format {
 
 constexpr Format kFormats[] = {
     {"\x89PNG\r\n\x1a\n", PngDimensions, DecodePng},
-    {"\xff\xd8", JpegDimensions, DecodeJpeg},
+    {"\xff\xd8", JpegDimensions, [](std::string_view bytes) { return DecodeJpeg(bytes, JpegSize::Full); }},
 };
 
 }  // namespace

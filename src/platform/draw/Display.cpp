@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <thread>
+
 namespace pemby {
 namespace {
 
@@ -20,6 +22,14 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
+/// Mesa's software driver would start two threads for every core, and waking them all costs more than they gain.
+void LimitDriverThreads() {
+    constexpr unsigned kMostThreads = 4;
+    if (std::thread::hardware_concurrency() > kMostThreads) {
+        setenv("LP_NUM_THREADS", std::to_string(kMostThreads).c_str(), 0);
+    }
+}
+
 /// A test program makes one display after another, and the driver loses memory whenever it is unloaded.
 void KeepDriverLoaded() {
     [[maybe_unused]] static const bool kLoaded =
@@ -29,6 +39,7 @@ void KeepDriverLoaded() {
 class VideoSystem {
 public:
     explicit VideoSystem(Display::Kind kind) {
+        LimitDriverThreads();
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (kind == Display::Kind::Offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -39,6 +50,8 @@ public:
         // SDL turns SIGTERM and SIGINT into a quit event, which only a window's loop would read.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Display::Kind::Offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // Tinted pictures need none, and compiling SDL's two dozen takes time and 9 MB.
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

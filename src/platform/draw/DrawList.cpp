@@ -116,6 +116,19 @@ bool KeepsPixels(const Affine& matrix) {
     return Distance(matrix.xAxis, {1, 0}) < kTolerance && Distance(matrix.yAxis, {0, 1}) < kTolerance;
 }
 
+/// Whether nothing behind it can be seen anywhere on the screen.
+bool HidesAll(const DrawList& list, const DrawList::Shape& shape) {
+    constexpr size_t kRectangleVertices = 6;
+    const bool opaque =
+        shape.color.a >= 1 && shape.masking == MaskInteraction::None && (!shape.texture || shape.texture->Opaque());
+    if (!opaque || shape.area != Rect{{}, list.screen} || shape.vertexCount != kRectangleVertices) return false;
+    // Turned or partly filled, it has a corner within the screen's width or height.
+    return std::ranges::all_of(list.VerticesOf(shape), [&](const DrawList::Vertex& vertex) {
+        const auto [x, y] = vertex.position;
+        return (x <= 0 || x >= list.screen.x) && (y <= 0 || y >= list.screen.y);
+    });
+}
+
 class Builder {
 public:
     Builder(DrawList& list, LabelCache& labels) : list_(list), labels_(labels) {}
@@ -277,6 +290,9 @@ DrawList DrawList::OfScenes(LabelCache& labels) {
         if (placed.drawable) builder.Add(placed);
     }
     labels.EndFrame();
+    const auto cover = std::find_if(list.shapes.rbegin(), list.shapes.rend(),
+                                    [&](const Shape& shape) { return HidesAll(list, shape); });
+    if (cover != list.shapes.rend()) list.shapes.erase(list.shapes.begin(), cover.base() - 1);
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/draw/Renderer.h"
 
 #include <SDL_render.h>
+#include <malloc.h>
 
 #include "platform/core/Log.h"
 #include "platform/draw/Damage.h"
@@ -10,6 +11,8 @@ namespace {
 
 /// A picture that covers this much of the screen is worth a thread to decode it.
 constexpr float kLargePicturePixels = 200 * 200;
+/// Pictures that are not on the screen stay ready up to this much: a game's hidden props, but not a whole screen.
+constexpr size_t kIdleBudgetBytes = size_t{6} << 20;
 
 bool IsMasked(const DrawList::Shape& shape) {
     return shape.masking != MaskInteraction::None;
@@ -55,13 +58,12 @@ bool Renderer::Draw() {
     }
     drawn_ = std::move(list);
     // Before anything is uploaded, so that two scenes are never in memory together and no stale address is met.
-    std::erase_if(residents_, [](const auto& entry) { return entry.second.source.expired(); });
+    ReleaseTextures(resized);
     if (damage.empty()) return false;
 
     StartDecodingLargePictures();
     for (const Rect& region : damage) DrawRegion(region);
-    SDL_SetRenderTarget(device_, nullptr);
-    SDL_RenderCopy(device_, frame_.get(), nullptr, nullptr);
+    gl_.CopyToWindow(frame_.get(), int(drawn_.screen.x), int(drawn_.screen.y));
     return true;
 }
 
@@ -76,13 +78,42 @@ Bitmap Renderer::ReadPixels() const {
     return bitmap;
 }
 
-/// Side by side, so that a new scene waits only for its largest picture.
+void Renderer::ReleaseTextures(bool resized) {
+    ++draws_;
+    for (const auto* shapes : {&drawn_.shapes, &drawn_.masks}) {
+        for (const Shape& shape : *shapes) {
+            const auto found = residents_.find(shape.texture.get());
+            if (found != residents_.end()) found->second.lastShown = draws_;
+        }
+    }
+    size_t released = 0;
+    size_t idle = 0;
+    std::erase_if(residents_, [&](const auto& entry) {
+        const Resident& resident = entry.second;
+        const std::shared_ptr<Texture> source = resident.source.lock();
+        // A backdrop is decoded for the size of the screen.
+        const bool stale = !source || (resized && source->Opaque());
+        if (stale) released += resident.bytes;
+        if (!stale && resident.lastShown != draws_) idle += resident.bytes;
+        return stale;
+    });
+    while (idle > kIdleBudgetBytes) {
+        const auto oldest =
+            std::ranges::min_element(residents_, {}, [](const auto& entry) { return entry.second.lastShown; });
+        idle -= oldest->second.bytes;
+        released += oldest->second.bytes;
+        residents_.erase(oldest);
+    }
+    // That much goes only with a screen, whose smaller blocks the C library would otherwise keep too.
+    if (released > kIdleBudgetBytes) malloc_trim(0);
+}
+
+/// Side by side, so that a new scene waits only for its largest picture. This thread does the backdrop meanwhile.
 void Renderer::StartDecodingLargePictures() {
     for (const Shape& shape : drawn_.shapes) {
         const bool large = shape.area.Size().x * shape.area.Size().y >= kLargePicturePixels;
-        if (large && shape.texture && !shape.lettering && !residents_.contains(shape.texture.get())) {
-            shape.texture->StartDecoding();
-        }
+        if (!large || !shape.texture || shape.lettering || shape.texture->Opaque()) continue;
+        if (!residents_.contains(shape.texture.get())) shape.texture->StartDecoding();
     }
 }
 
@@ -165,6 +196,7 @@ SDL_Texture* Renderer::TextureOf(const Shape& shape) {
     const auto level = size_t(shape.halvings);
     if (resident.levels.size() <= level) {
         resident.source = shape.texture;
+        resident.lastShown = draws_;
         resident.levels.resize(level + 1);
     }
     try {
@@ -190,6 +222,7 @@ void Renderer::UploadLevels(Resident& resident, Texture& texture, size_t level) 
         if (resident.levels[i]) continue;
         resident.levels[i] = Create(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
         SDL_UpdateTexture(resident.levels[i].get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        resident.bytes += bitmap.pixels.size();
     }
 }
 
@@ -212,6 +245,7 @@ Renderer::GpuTexture Renderer::Create(int width, int height, int access) {
     GpuTexture texture(
         SDL_CreateTexture(device_, layer ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32, access, width, height));
     if (!texture) throw std::runtime_error(fmt::format("no texture of {}x{}: {}", width, height, SDL_GetError()));
+    gl_.StoreBlueFirst(texture.get(), width, height);
     SDL_SetTextureScaleMode(texture.get(), layer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }

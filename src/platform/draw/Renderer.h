@@ -4,6 +4,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "platform/draw/DirectGl.h"
 #include "platform/draw/DrawList.h"
 
 struct SDL_Renderer;
@@ -14,7 +15,7 @@ namespace pemby {
 class Renderer {
 public:
     /// `device` must outlive it.
-    explicit Renderer(SDL_Renderer* device) : device_(device) {}
+    explicit Renderer(SDL_Renderer* device) : device_(device), gl_(device) {}
 
     /// Draws what has changed, ready to be presented. False, and nothing is drawn, when the frame equals the last one.
     bool Draw();
@@ -37,8 +38,11 @@ private:
         std::vector<GpuTexture> levels;  ///< At full size, half size and so on; null where not yet needed.
         std::int64_t frameNumber = -1;
         bool failed = false;
+        size_t bytes = 0;
+        std::int64_t lastShown = 0;  ///< By `draws_`.
     };
 
+    void ReleaseTextures(bool resized);
     void StartDecodingLargePictures();
     // These draw the part of `drawn_` that lies in `region`.
     void DrawRegion(const Rect& region);
@@ -54,6 +58,8 @@ private:
     GpuTexture Create(int width, int height, int access);
 
     SDL_Renderer* device_;
+    DirectGl gl_;
+    std::int64_t draws_ = 0;
     LabelCache labels_;
     DrawList drawn_;
     std::unordered_map<const Texture*, Resident> residents_;

@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/Jpeg.h"
 
 namespace pemby {
 namespace {
@@ -17,6 +19,26 @@ Path FileOf(std::string_view name) {
     return PicturesFolder() / fmt::format("{}.png", name);
 }
 
+/// Backdrops are made for a screen of 1920x1080. On one of 1280x720, three quarters of that look the same in little
+/// more than half the memory; below half its size, the renderer halves them itself.
+JpegSize BackdropSize(Vec2 pixels) {
+    const Vec2 screen = Screen::Size();
+    const float shown =
+        std::max({std::min(screen.x / 1920, screen.y / 1080), screen.x / pixels.x, screen.y / pixels.y});
+    return shown > 0.5f && shown <= 0.75f ? JpegSize::ThreeQuarters : JpegSize::Full;
+}
+
+/// A backdrop is a JPEG, for the speed of its decoding. It asks for the screen's size, so only the main thread may.
+Bitmap DecodeBuiltIn(const Path& png, Vec2 pixels) {
+    const Path jpeg = Path(png).replace_extension(".jpg");
+    if (!Files::Exists(jpeg)) return Bitmap::Decode(Files::Read(png), png.string());
+    try {
+        return DecodeJpeg(Files::Read(jpeg), BackdropSize(pixels));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("cannot read the picture {}: {}", jpeg.string(), error.what()));
+    }
+}
+
 /// Null for a damaged row.
 SpritePtr SpriteOfRow(std::string_view row) {
     const std::vector<std::string> fields = Split(row, '\t');
@@ -24,10 +46,11 @@ SpritePtr SpriteOfRow(std::string_view row) {
     const auto number = [&](Column column) { return ParseFloat(fields[column]).value_or(0); };
     if (std::min({number(Width), number(Height), number(PixelsPerUnit)}) <= 0) return nullptr;
 
-    const auto decode = [file = FileOf(fields[Name])] { return Bitmap::Decode(Files::Read(file), file.string()); };
+    const Vec2 pixels{number(Width), number(Height)};
+    const auto decode = [file = FileOf(fields[Name]), pixels] { return DecodeBuiltIn(file, pixels); };
     return std::make_shared<Sprite>(Sprite{
         .name = Split(fields[Name], '/').back(),
-        .pixels = {number(Width), number(Height)},
+        .pixels = pixels,
         .pixelsPerUnit = number(PixelsPerUnit),
         .pivot = {number(PivotX), number(PivotY)},
         .border = {.left = number(Left), .right = number(Right), .top = number(Top), .bottom = number(Bottom)},

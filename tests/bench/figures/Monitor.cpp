@@ -4,6 +4,8 @@
 
 #include <thread>
 
+#include "platform/media/VideoPlayer.h"
+
 namespace pemby {
 namespace {
 
@@ -43,6 +45,9 @@ void Monitor::Watch(Engine& engine) {
     NoteScenes();
     if (changeFramesLeft_ == 0 && !Due()) return;
 
+    if (pace == Pace::Glimpses) {
+        for (VideoPlayer* player : Scenes::FindAll<VideoPlayer>()) player->DecodeCurrentFrame();
+    }
     const bool drew = display_.Present();
     const double calls = Ms(CLOCK_THREAD_CPUTIME_ID) - start.calls;
     if (drew) AwaitPixels();

@@ -4,7 +4,9 @@
 #include "bench/figures/Monitor.h"
 #include "kit/SceneNames.h"
 #include "platform/core/Log.h"
+#include "platform/draw/Camera.h"
 #include "platform/media/VideoPlayer.h"
+#include "shell/services/EduDataController.h"
 #include "support/play/Child.h"
 #include "support/play/Trials.h"
 #include "support/walk/LearnerRoad.h"
@@ -80,9 +82,8 @@ Readings Idling(const ProbeDef& /*def*/) {
     const Monitor monitor(Pace::RealTime);
     HeadlessApp app;
     Readings readings;
-    for (const auto& [figure, screen] : {std::pair{Figure::StillScreen, SceneNames::kAccount},
-                                         {Figure::StillScreen, SceneNames::kCurriculum},
-                                         {Figure::StillScreen, SceneNames::kGameList},
+    for (const auto& [figure, screen] : {std::pair{Figure::StillScreen, SceneNames::kCurriculum},
+                                         {Figure::MovingScreen, SceneNames::kGameList},
                                          {Figure::MovingScreen, SceneNames::kMainMenu}}) {
         Show(app, screen);
         const double work = ProcessMs();
@@ -115,14 +116,16 @@ Readings Growth(const ProbeDef& /*def*/) {
     return {{Figure::Growth, launch(kLaunches) - before, "all games in turn"}};
 }
 
-/// After the intro and the lesson screens, as a child comes to a game.
+/// After the intro and the lesson screens, as a child comes to a game. The local server is in this process too.
 Readings InLesson(const ProbeDef& def) {
     Monitor monitor(Pace::Glimpses);
-    HeadlessApp app({.firstScene = SceneList::kFirst, .movies = MovieDecoding::Continuous});
-    monitor.pace = Pace::RealTime;
-    AwaitIntroPicture(app);
-    monitor.pace = Pace::Glimpses;
-    for (const char* screen : {SceneNames::kMainMenu, SceneNames::kPhonics}) Show(app, screen);
+    Household home;
+    Visit& app = home.Start();
+    LearnerRoad::OpenBook(app, 1);
+    Show(app, SceneNames::kPhonics);
+    EduDataController::instance->eduCamera = Camera::Main();
+    EduDataController::instance->eduCanvas = Scenes::Active()->Root().GetInChildren<Canvas>();
+    ForgetPeak();
     app.Launch(def.scene);
     app.Step(2);
     double loading = 0;

@@ -66,9 +66,9 @@ public:
 
 private:
     void Spawn(const Probe& probe, const std::string& scene) {
-        const std::string command = fmt::format("exec '{}' --probe {} --scene '{}' --spawned {}",
-                                                std::filesystem::read_symlink("/proc/self/exe").string(), probe.name,
-                                                scene, WallMs());
+        const std::string command =
+            fmt::format("exec '{}' --probe {} --scene '{}' --spawned {}",
+                        std::filesystem::read_symlink("/proc/self/exe").string(), probe.name, scene, WallMs());
         FILE* output = popen(command.c_str(), "r");
         if (!output) throw std::runtime_error("cannot start a probe");
         for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), output);) {
@@ -104,7 +104,8 @@ private:
         std::erase_if(own, [&](const Reading& reading) { return reading.figure != row.figure; });
         if (own.empty()) return;
         std::ranges::sort(own, {}, [&](const Reading& reading) { return sign * reading.value; });
-        const auto beyond = std::ranges::count_if(own, [&](const Reading& r) { return sign * (r.value - row.limit) > 0; });
+        const auto beyond =
+            std::ranges::count_if(own, [&](const Reading& r) { return sign * (r.value - row.limit) > 0; });
         std::string limit;
         std::string verdict;
         if (row.limit > 0) {
@@ -137,16 +138,15 @@ int Main(int argc, char** argv) {
     const auto probe = std::ranges::find(Probes(), probeName, &Probe::name);
     if (probe == Probes().end()) throw std::runtime_error("there is no probe " + probeName);
     def.spawnedMs = std::stod(spawned);
-    for (const auto& [figure, value, subject] : probe->take(def)) fmt::print("{} {:.2f} {}\n", int(figure), value, subject);
+    for (const auto& [figure, value, subject] : probe->take(def))
+        fmt::print("{} {:.2f} {}\n", int(figure), value, subject);
     return 0;
 }
 
 }  // namespace
 }  // namespace pemby
 
-int main(int argc, char** argv) try {
-    return pemby::Main(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return pemby::Main(argc, argv); } catch (const std::exception& error) {
     std::fprintf(stderr, "pembynook-figures: %s\n", error.what());
     return 1;
 }
