@@ -102,10 +102,9 @@ void AudioManager::AudioClear() {
 ClipPtr AudioManager::findResourceAudio(const std::string& FileName) {
     const ContentFolder folder = ContentFolder::OfNamedSounds();
     Log::Info("audio [{}]", FileName);
+    const char* source = folder.HasWav(FileName) ? "WAV" : "MP3";  // Asked before an MP3 is converted.
     const Path file = folder.SoundFile(FileName);
-    if (file.stem() == FileName) {
-        Log::Info("{} audio Load : {}", file.extension() == ".wav" ? "WAV" : "MP3", file.string());
-    }
+    if (file.stem() == FileName) Log::Info("{} audio Load : {}", source, file.string());
     return ContentFolder::LoadSound(file, FileName);
 }
 

@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::string_view kSilentSound = "No_Sound";
 
+std::string WavOf(std::string_view name) {
+    return fmt::format("Audios/{}.wav", name);
+}
+
 ContentFolder OfTestRun() {
     return ContentFolder(
         Files::JoinInside(Folders::Persistent() / "Resources", GameHistoryManager::instance->resourcePath));
@@ -53,9 +57,14 @@ SpritePtr ContentFolder::Picture(const std::string& name) const {
     return Sprites::Load(file, name);
 }
 
+bool ContentFolder::HasWav(std::string_view name) const {
+    const std::optional<Path> wav = Files::Inside(base_, WavOf(name));
+    return wav && Files::Exists(*wav);
+}
+
 Path ContentFolder::SoundFile(std::string_view name) const {
-    Path silence = base_ / fmt::format("Audios/{}.wav", kSilentSound);
-    const std::optional<Path> wav = Files::Inside(base_, fmt::format("Audios/{}.wav", name));
+    Path silence = base_ / WavOf(kSilentSound);
+    const std::optional<Path> wav = Files::Inside(base_, WavOf(name));
     if (!wav) {
         Log::Error("The sound \"{}\" would lie outside {}", name, base_.string());
         return silence;

@@ -22,6 +22,7 @@ public:
     /// The file that `name` is played from: its WAV, else its MP3, else the silent fallback. The desktop build turns
     /// an MP3 into a WAV beside it first, and throws when that fails.
     Path SoundFile(std::string_view name) const;
+    bool HasWav(std::string_view name) const;
     /// Never null: a sound that cannot be had is silent, so that no game waits for it in vain.
     static ClipPtr LoadSound(const Path& file, std::string name);
 

@@ -50,14 +50,22 @@ TEST_F(SceneryWidgetsTest, StripsScrollWrapAndStop) {
     EXPECT_EQ(left.sortingOrder, -7);
 }
 
-TEST_F(SceneryWidgetsTest, FullCopiesOfAStripHoldItsChildrenOnce) {
+TEST_F(SceneryWidgetsTest, FullCopiesOfAStripHoldItsChildrenOnceAndMoveAsTheyDo) {
     BackgroundRepeater& strip = AddStrip();
     strip.withChild = true;
     strip.Object().AddChild("tree", {1, 0}).tag = "Tree";
+    GameObject& sails = strip.Object().AddChild("mill").AddChild("sails");
+    sails.tag = "Sails";
     strip.MoveStart();
     std::vector<float> places;
     for (const GameObject* tree : Scenes::FindWithTag("Tree")) places.push_back(tree->Position().x);
     EXPECT_THAT(places, testing::ElementsAre(3, -17, 23));
+
+    Tweens::Rotate(sails, 90, 1);
+    app.Wait(1.1f);
+    std::vector<float> turns;
+    for (const GameObject* each : Scenes::FindWithTag("Sails")) turns.push_back(each->rotation);
+    EXPECT_THAT(turns, testing::ElementsAre(90, 90, 90));
 }
 
 TEST_F(SceneryWidgetsTest, AMachineWorksWhileTheGameStands) {

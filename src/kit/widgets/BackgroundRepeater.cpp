@@ -40,15 +40,36 @@ void BackgroundRepeater::MakeSideCopies() {
     for (GameObject* copy : {&MakeCopy(-1), &MakeCopy(1)}) copy->SetParent(Object());
 }
 
-GameObject& BackgroundRepeater::MakeCopy(int side) const {
+GameObject& BackgroundRepeater::MakeCopy(int side) {
     GameObject& parent = *Object().Parent();
     GameObject& copy = withChild ? Object().CopyLooks(parent) : parent.AddChild("child" + std::to_string(side));
-    if (!withChild) spriteRenderer->CopyLooksTo(copy);
+    withChild ? PairChildren(Object(), copy) : spriteRenderer->CopyLooksTo(copy);
     copy.localScale = Object().localScale;
     copy.rotation = 0;
     copy.opacity = 1;  // It inherits the strip's.
     copy.SetPosition(Object().Position() + Vec2{float(side) * spriteWidth, 0});
     return copy;
+}
+
+void BackgroundRepeater::PairChildren(const GameObject& original, const GameObject& copy) {
+    for (int i = 0; i < original.ChildCount(); ++i) {
+        twins_.emplace_back(original.Child(i), copy.Child(i));
+        PairChildren(original.Child(i), copy.Child(i));
+    }
+}
+
+// The copies take their poses from the strip instead of animating by themselves, so nothing jerks when it wraps.
+void BackgroundRepeater::LateUpdate() {
+    for (const auto& [original, copy] : twins_) {
+        if (!copy) continue;
+        copy->SetActive(original && original->ActiveSelf());
+        if (!original) continue;
+        copy->localPosition = original->localPosition;
+        copy->localScale = original->localScale;
+        copy->rotation = original->rotation;
+        copy->tilt = original->tilt;
+        copy->opacity = original->opacity;
+    }
 }
 
 Routine BackgroundRepeater::Wrap(Vec2 axis, float length) {

@@ -1,6 +1,9 @@
 // An endless strip of scenery that scrolls while a game runs.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "kit/widgets/IMoving.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/physics/Collider.h"
@@ -13,7 +16,7 @@ public:
     Vec2 velocity{-2, 0};  ///< World units a second.
     /// What a strip does that has fallen a width behind the camera: jump two widths ahead, or back to where it began.
     bool circular = true;
-    bool withChild = false;  ///< Whether the copies at its sides also show its children.
+    bool withChild = false;  ///< Whether the copies at its sides also show its children, moving as they do.
 
     void MoveStart() override;
     void MoveStop() override;
@@ -21,10 +24,12 @@ public:
 protected:
     void OnAttach() override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     void MakeSideCopies();
-    GameObject& MakeCopy(int side) const;
+    GameObject& MakeCopy(int side);
+    void PairChildren(const GameObject& original, const GameObject& copy);
     Routine Wrap(Vec2 axis, float length);
 
     bool setting = false;  ///< Whether the side copies exist.
@@ -34,6 +39,7 @@ private:
     Ref<GameObject> cameraTransform;
     Ref<SpriteRenderer> spriteRenderer;
     Ref<Rigidbody> rigidbody;
+    std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> twins_;  ///< Each thing on the strip, with a copy of it.
 };
 
 }  // namespace pemby

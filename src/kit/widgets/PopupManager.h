@@ -9,6 +9,8 @@
 
 namespace pemby {
 
+using BtnClickEvent = Event<>;
+
 class PopupManager : public Component {
 public:
     Ref<Text> txtTitle;
@@ -20,7 +22,7 @@ public:
     Ref<Button> btnStore;
 
     /// Raised by the yes button, while the texts still show. The pop-up never removes a subscriber.
-    Event<> BtnClick;
+    BtnClickEvent BtnClick;
 
     /// Shows a title and a message. The flags choose the yes button, closing by itself after `sec` seconds, the no
     /// button, "아니오" as that button's label, and the button to the app's store page.
