@@ -1,20 +1,20 @@
-#include "RoundSteppingFixture.h"
+#include "games/quest/Lessons.h"
 #include "games/quest/fall_and_receive/QuestManager.h"
 
 namespace pemby {
 namespace {
 
 using namespace FallAndReceive;
+using namespace QuestTests;
 
-constexpr double kSlack = SteppedScene::kSlack;
 constexpr const char* kPictureScene = "*_FallAndReceive_Pic_To_Pic_G";
 
-double UntilOpen(SteppedScene& game) {
+double UntilOpen(Lesson& game) {
     return game.Until([] { return GameManager::instance->GS == FallAndReceive::GameState::START; });
 }
 
 TEST(FallAndReceiveTest, ARoundKeepsItsTimings) {
-    SteppedScene game(kPictureScene);
+    Lesson game(kPictureScene);
     UntilOpen(game);
     QuestManager& quest = *QuestManager::Instance;
     EXPECT_NEAR(game.Until([&] { return game.child.Pictures().size() == 2; }), 1, 0.1) << "a bomb, then a bubble";
@@ -56,23 +56,26 @@ TEST(FallAndReceiveTest, AwkwardListsCanBeWon) {
     struct Case {
         const char* what;
         const char* scene;
-        SteppedScene::Lists lists;
+        Lists lists;
     };
     const std::vector<Case> cases{
-        {"no substitutes", kPictureScene, {{"Question", {"dog", "fish", "cat"}}, {"Example", {"dog", "fish", "cat"}}}},
+        {"no substitutes",
+         kPictureScene,
+         {WordsOf("Question", {"dog", "fish", "cat"}), WordsOf("Example", {"dog", "fish", "cat"})}},
         {"a repeated question",
          kPictureScene,
-         {{"Question", {"dog", "dog"}}, {"Example", {"dog", "fish"}}, {"temp", {"cat"}}}},
-        {"no answer among the examples", kPictureScene, {{"Question", {"dog"}}, {"Example", {"fish"}}}},
+         {WordsOf("Question", {"dog", "dog"}), WordsOf("Example", {"dog", "fish"}), WordsOf("temp", {"cat"})}},
+        {"no answer among the examples", kPictureScene, {WordsOf("Question", {"dog"}), WordsOf("Example", {"fish"})}},
         {"more rounds than words",
          "*_FallAndReceive_Basic_To_Pic_G",
-         {{"Question", {"dog", "cat"}}, {"Example", {"dog"}}}},
+         {WordsOf("Question", {"dog", "cat"}), WordsOf("Example", {"dog"})}},
     };
-    for (const Case& each : cases) EXPECT_TRUE(SteppedScene(each.scene, each.lists).IsWon()) << each.what;
+    for (const Case& each : cases) EXPECT_TRUE(Lesson(each.scene, each.lists).IsWon()) << each.what;
 }
 
 TEST(FallAndReceiveTest, ASubstituteFallsInPlaceOfAnAnsweredWord) {
-    SteppedScene game(kPictureScene, {{"Question", {"dog", "fish"}}, {"Example", {"dog", "fish"}}, {"temp", {"cat"}}});
+    Lesson game(kPictureScene,
+                {WordsOf("Question", {"dog", "fish"}), WordsOf("Example", {"dog", "fish"}), WordsOf("temp", {"cat"})});
     UntilOpen(game);
     const std::string answered = QuestManager::Instance->questWord.name;
     QuestManager::Instance->onAnswerDown(answered);
@@ -82,7 +85,7 @@ TEST(FallAndReceiveTest, ASubstituteFallsInPlaceOfAnAnsweredWord) {
 }
 
 TEST(FallAndReceiveTest, AFirstBlankIsFilledInAnyCase) {
-    SteppedScene game("*_FallAndReceive_FirstBlank_Letter_G");
+    Lesson game("*_FallAndReceive_FirstBlank_Letter_G");
     GameManager::instance->WB = WordMode::ToUpper;
     EXPECT_TRUE(game.IsWon());
 }

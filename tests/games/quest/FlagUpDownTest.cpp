@@ -1,25 +1,25 @@
-#include "RoundSteppingFixture.h"
+#include "games/quest/Lessons.h"
 #include "games/quest/flag_up_down/QuestManager.h"
 
 namespace pemby {
 namespace {
 
-constexpr double kSlack = SteppedScene::kSlack;
+using namespace QuestTests;
 
-std::vector<Shown> AwaitFlags(SteppedScene& game) {
+std::vector<Shown> AwaitFlags(Lesson& game) {
     game.UntilHeard("tick");
     return game.child.Pictures();
 }
 
 /// The finger goes down in the first frame, so that timings count from the pick.
-void Raise(SteppedScene& game, bool right) {
+void Raise(Lesson& game, bool right) {
     const std::vector<Shown> flags = AwaitFlags(game);
     game.child.Press(flags.at((flags.at(0).word == game.child.LastSaid()) == right ? 0 : 1).Centre());
     game.child.Release();
 }
 
 TEST(FlagUpDownTest, ATimeOutAWrongFlagAndARightOneKeepTheirTimings) {
-    SteppedScene game("*_FlagUpDown_Sound_To_Pic_G");
+    Lesson game("*_FlagUpDown_Sound_To_Pic_G");
     AwaitFlags(game);
     const std::string question = game.child.LastSaid();
     EXPECT_NEAR(game.UntilHeard("wrong_"), 3 + 0.2, kSlack);
@@ -41,14 +41,14 @@ TEST(FlagUpDownTest, ATimeOutAWrongFlagAndARightOneKeepTheirTimings) {
 
 TEST(FlagUpDownTest, AQuestionIsWonThoughTheAnswersLackItOrOfferNoRival) {
     for (const std::vector<std::string>& answers : {std::vector<std::string>{"fish"}, {"dog", "duck"}}) {
-        SteppedScene game("*_FlagUpDown_Sound_To_Pic_G", {{"Question", {"dog"}}, {"Example", answers}});
+        Lesson game("*_FlagUpDown_Sound_To_Pic_G", {WordsOf("Question", {"dog"}), WordsOf("Example", answers)});
         EXPECT_FALSE(Find(AwaitFlags(game), "duck")) << "it begins like the right one";
         EXPECT_TRUE(game.IsWon());
     }
 }
 
 TEST(FlagUpDownTest, WhileTheTeacherHasPausedAFlagOnlySaysItsWord) {
-    SteppedScene game("*_FlagUpDown_Sound_To_Pic_M");
+    Lesson game("*_FlagUpDown_Sound_To_Pic_M");
     const std::vector<Shown> flags = AwaitFlags(game);
     game.app.TapPicture("pause");
     for (const Shown& flag : flags) {
@@ -60,13 +60,13 @@ TEST(FlagUpDownTest, WhileTheTeacherHasPausedAFlagOnlySaysItsWord) {
 }
 
 TEST(FlagUpDownTest, TheCounterMovesTheRoundOneStepAtATime) {
-    SteppedScene game("*_FlagUpDown_Sound_To_Pic_M");
+    Lesson game("*_FlagUpDown_Sound_To_Pic_M");
     AwaitFlags(game);
     const std::string first = game.child.LastSaid();
     FlagUpDown::QuestManager& quest = *FlagUpDown::QuestManager::instance;
     quest._countManager->SetCount(4);
     EXPECT_EQ(quest.currentRound, 1);
-    quest.OnMaterialRePlayDown();
+    game.app.TapPicture("Replay");
     AwaitFlags(game);
     EXPECT_EQ(quest._countManager->count(), 1);
     EXPECT_EQ(game.child.LastSaid(), first);

@@ -1,12 +1,12 @@
-#include "RoundSteppingFixture.h"
+#include "games/quest/Lessons.h"
 #include "games/quest/jackpot/GameManager.h"
 
 namespace pemby {
 namespace {
 
 using namespace _Game_Jackpot_Jackpot;
+using namespace QuestTests;
 
-constexpr double kSlack = SteppedScene::kSlack;
 constexpr const char* kFirstLetterScene = "L2B1W1_Jackpot_Pic_To_Text_G";
 
 void Touch(Child& child, Vec2 at) {
@@ -14,19 +14,19 @@ void Touch(Child& child, Vec2 at) {
     child.Release();
 }
 
-void PullLever(SteppedScene& game) {
+void PullLever(Lesson& game) {
     game.Until([&] { return !game.child.Things("finger").empty(); });
     Touch(game.child, game.child.Things("knob").at(0).Centre());
 }
 
 /// The word's first letter, or another, as soon as it can be reached on the blank reel.
-Shown AwaitLetter(SteppedScene& game, bool right) {
+Shown AwaitLetter(Lesson& game, bool right) {
     const Vec2 blank = game.child.Things("blank").at(0).Centre();
     Shown found;
     game.Until([&] {
-        for (const Shown& letter : game.child.Texts(Rect::Around(blank, {60, 400}))) {
+        for (const Shown& letter : game.child.Texts(Rect::Around(blank, {60, 520}))) {
             const bool fits = game.child.LastSaid().starts_with(letter.word);
-            if (fits == right && Distance(letter.Centre(), blank) > 55) found = letter;
+            if (fits == right && Distance(letter.Centre(), blank) > 70) found = letter;
         }
         return bool(found.object);
     });
@@ -34,7 +34,7 @@ Shown AwaitLetter(SteppedScene& game, bool right) {
 }
 
 TEST(JackpotTest, ASpinAndItsAnswersKeepTheirTimings) {
-    SteppedScene game(kFirstLetterScene);
+    Lesson game(kFirstLetterScene);
     PullLever(game);
     EXPECT_NEAR(game.UntilHeard("lever"), 0.5, kSlack);
     const double clip = game.app.Sounds().back().length;
@@ -50,7 +50,7 @@ TEST(JackpotTest, ASpinAndItsAnswersKeepTheirTimings) {
 
 TEST(JackpotTest, ALetterThatIsTappedWhileTheReelSettlesEndsInTheBlank) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        SteppedScene game(kFirstLetterScene, {}, seed);
+        Lesson game(kFirstLetterScene, {}, seed);
         PullLever(game);
         game.UntilSaid();
         const Vec2 blank = game.child.Things("blank").at(0).Centre();
@@ -61,8 +61,23 @@ TEST(JackpotTest, ALetterThatIsTappedWhileTheReelSettlesEndsInTheBlank) {
     }
 }
 
+TEST(JackpotTest, ASpinThatTheTeacherStepsIntoStopsOnTheNewWord) {
+    for (const float after : {0.2f, 1.0f, 2.5f, 4.0f, 5.5f}) {
+        Lesson game("*_Jackpot_Pic_To_Text_M");
+        PullLever(game);
+        game.child.Wait(after);
+        game.app.TapPicture("Next");
+        game.UntilSaid();
+        game.child.Wait(4);
+        const Rect level = Rect::Around(game.child.Things("blank").at(0).Centre(), {1280, 100});
+        EXPECT_TRUE(Find(game.child.Pictures(level), game.child.LastSaid())) << after;
+        Touch(game.child, AwaitLetter(game, true).Centre());
+        game.UntilHeard("right_");
+    }
+}
+
 TEST(JackpotTest, AMiddleBlankInTheStoredCaseIsWonByOneLetter) {
-    SteppedScene game("L2B3W2_Jackpot_Pic_To_Text_G");
+    Lesson game("L2B3W2_Jackpot_Pic_To_Text_G");
     ASSERT_EQ(game.child.lesson.Text("middle"), "stored");
     EXPECT_TRUE(game.IsWon());
 }
@@ -84,7 +99,7 @@ TEST(JackpotTest, AWordIsCutByTheLayout) {
 }
 
 TEST(JackpotTest, ASecondDelayedCallTakesOverTheFirstOnesRun) {
-    SteppedScene game(kFirstLetterScene);
+    Lesson game(kFirstLetterScene);
     std::string runs;
     GameManager& manager = *GameManager::instance;
     manager.DelayedCall(1, manager.Bind([&] { runs += "a"; }));

@@ -63,6 +63,30 @@ TEST(MovingJumpTest, ARightJumpKeepsItsTimings) {
     EXPECT_NEAR(lesson.child.Now() - candy, 2 + 1, kFrame);
 }
 
+/// Taps `late` seconds after a tile has been in the ring; nothing in a lane that is not one of the fastest.
+std::optional<bool> LandsInAFastLane(std::uint64_t seed, float late) {
+    Lesson lesson("*_Moving_jump_Sound_To_Pic_G", {WordsOf("word", {"pig"})}, seed);
+    lesson.child.Wait(0.1f);
+    const GameObject& tile = *Scenes::FindWithTag("Answer").at(0);
+    const float start = tile.Position().y;
+    lesson.child.Wait(0.5f);
+    const float speed = (start - tile.Position().y) / 0.5f;
+    if (speed < 3.3f) return std::nullopt;
+    const float ring = lesson.child.Things("aim").at(0).object->Position().y;
+    lesson.Until([&] { return tile.Position().y <= ring - speed * late; });
+    lesson.child.Tap(Child::At({0, -2}));
+    lesson.child.Wait(1.1f);
+    return lesson.child.TimesHeard("right_") == 1;
+}
+
+TEST(MovingJumpTest, TheFastestLanesLeaveMoreThanASecondToTapIn) {
+    std::uint64_t seed = 1;
+    while (!LandsInAFastLane(seed, 0).has_value()) ASSERT_LT(++seed, 100U);
+    for (const auto& [late, lands] : {std::pair{-0.8f, false}, {-0.5f, true}, {0.7f, true}, {1.0f, false}}) {
+        EXPECT_EQ(LandsInAFastLane(seed, late), lands) << late;
+    }
+}
+
 TEST(MovingJumpTest, ATileThatShowsTheAskedLetterIsRightWhicheverWordItIsFrom) {
     // The only tile with the "a" of "cat" is that of "van".
     Lesson lesson("*_Moving_jump_Pic_To_Letter_G", {WordsOf("word", {"cat"}), WordsOf("phonics", {"van", "dog"})});

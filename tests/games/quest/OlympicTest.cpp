@@ -69,6 +69,12 @@ TEST(OlympicTest, WhenDistractorsRunOutNoLookAlikeOfTheAnswerIsDealt) {
     }
 }
 
+TEST(OlympicTest, AQuestionThatTheExamplesLackIsStillInABox) {
+    QuestTests::Lesson lesson("*_Olympic_Sound_To_Pic_G",
+                              {WordsOf("word", {"dog"}), WordsOf("_word", {"duck", "door", "fish", "cat"})});
+    EXPECT_TRUE(Find(WatchFlash(lesson.child), "dog"));
+}
+
 TEST(OlympicTest, WhileTheTeacherHasPausedABoxOnlySaysItsWord) {
     HeadlessApp app;
     const std::string scene = HeadlessApp::SceneLike("*_Olympic_*_M");

@@ -126,7 +126,11 @@ private:
         const Ref<Count> counter = Scenes::FindFirst<Count>();
         const int wanted = counter ? std::clamp(counter->count() + rounds, 1, std::max(1, counter->maxCount())) : 0;
         app.TapPicture(button);
-        const bool followed = app.WaitUntil([&] { return !counter || counter->count() == wanted; }, kTeacherLooks);
+        // Some games replay the whole lesson instead of the round.
+        const auto arrived = [&] {
+            return !counter || counter->count() == wanted || (rounds == 0 && counter->IsMin());
+        };
+        const bool followed = app.WaitUntil(arrived, kTeacherLooks);
         Require(followed, fmt::format("{} did not lead to round {}", button, wanted));
         app.Wait(kTeacherLooks);
     }

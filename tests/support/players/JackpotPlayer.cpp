@@ -19,7 +19,7 @@ std::vector<Shown> AroundBlank(const Child& child) {
     std::erase_if(words, [&](const Shown& shown) {
         const Vec2 off = shown.Centre() - blank[0].Centre();
         const bool level = std::abs(off.y) < cell.y;
-        return shown.picture.empty() ? level || std::abs(off.x) > cell.x || std::abs(off.y) > 5.5f * cell.y : !level;
+        return shown.picture.empty() ? level || std::abs(off.x) > cell.x || std::abs(off.y) > 7.5f * cell.y : !level;
     });
     return words;
 }

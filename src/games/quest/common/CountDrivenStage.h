@@ -9,11 +9,7 @@ namespace pemby::Quest {
 /// Gives `game` its mode, word list, overlay and answer sounds, and adds the counter that starts the rounds of
 /// `rounds`. That is switched off until the words are loaded and the number of rounds is known.
 inline Count& WireCountDriven(GameStage& stage, const Settings& settings, CountDrivenGame& game, Component& rounds) {
-    game.VelmoGamePlayMode = settings.teacher ? GamePlayMode::MATERIAL : GamePlayMode::GAME;
-    game.resourceJsonFile = settings.name;
-    game.materialPrefab = stage.teacher.canvas;
-    game.correctSoundEffect = stage.correctSounds;
-    game.wrongSoundEffect = stage.wrongSounds;
+    game.VelmoGamePlayMode = game.StandOn(stage, settings);
     Count& counter = stage.AddCount(rounds);
     counter.Object().SetActive(false);
     return counter;

@@ -1,27 +1,10 @@
 #include "games/quest/common/RoundStepping.h"
 
-#include "kit/Instance.h"
-#include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
 #include "platform/core/Log.h"
 #include "platform/motion/Tween.h"
 
 namespace pemby::Quest {
-
-void RoundSteppingGame::SetToolbar() const {
-    if (userPrefab) userPrefab->SetActive(GPM == GamePlayMode::GAME);
-    if (materialPrefab) materialPrefab->SetActive(GPM == GamePlayMode::MATERIAL);
-}
-
-Words RoundSteppingGame::Load(std::string_view key) {
-    if (!Instance::instance->jsonFileName.empty()) resourceJsonFile = Instance::instance->jsonFileName;
-    return resourceJsonFile.empty() ? Words() : Utils::LoadFromJSON(resourceJsonFile, key);
-}
-
-bool RoundSteppingGame::HasContent() const {
-    if (questionWord.empty()) Log::Warning("Check Resource JSON File");
-    return !questionWord.empty();
-}
 
 void FadeInGame::DelayedCall(float delay, Function call) {
     _callBack = std::move(call);

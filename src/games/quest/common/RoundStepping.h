@@ -1,36 +1,18 @@
 // What the quest games share that step their rounds themselves: the flags, the slot machine and the bubbles.
 #pragma once
 
-#include <string>
-
-#include "games/quest/common/GamePlayMode.h"
-#include "kit/SoundEffect.h"
-#include "kit/Word.h"
+#include "games/quest/common/QuestGame.h"
 #include "kit/rounds/Count.h"
 
 namespace pemby::Quest {
 
 /// The fields and steps that the three `GameManager`s have in common. Their states and rules are their own.
-class RoundSteppingGame : public Component {
+class RoundSteppingGame : public QuestGame {
 public:
     GamePlayMode GPM = GamePlayMode::GAME;
-    std::string resourceJsonFile;  ///< The word list, unless the launch names another.
-    Words questionWord;            ///< A round each.
+    Words questionWord;  ///< A round each.
 
-    Ref<GameObject> materialPrefab;  ///< Shown in teacher mode.
-    Ref<GameObject> userPrefab;      ///< Shown in child mode.
-    Ref<SoundEffect> correctSoundEffect;
-    Ref<SoundEffect> wrongSoundEffect;
-
-    bool IsTeacherMode() const { return GPM == GamePlayMode::MATERIAL; }
-    /// Shows the overlay of the mode.
-    void SetToolbar() const;
-
-protected:
-    /// The entries of one type in the launched word list.
-    Words Load(std::string_view key);
-    /// False, and logged, when there are no questions.
-    bool HasContent() const;
+    bool IsTeacherMode() const final { return GPM == GamePlayMode::MATERIAL; }
 };
 
 /// The slot machine's and the bubbles' additions: a dark screen at the start, and a slot for one delayed call.

@@ -2,16 +2,12 @@
 
 namespace pemby::Quest {
 
-void WireRounds(GameStage& stage, const Settings& settings, RoundSteppingGame& game, RoundStepper& quest,
-                Function onReplay) {
-    game.GPM = settings.teacher ? GamePlayMode::MATERIAL : GamePlayMode::GAME;
-    game.resourceJsonFile = settings.name;
-    game.materialPrefab = stage.teacher.canvas;
-    game.wrongSoundEffect = stage.wrongSounds;
-    game.correctSoundEffect = stage.correctSounds;
+void WireRounds(GameStage& stage, const Settings& settings, RoundSteppingGame& game, RoundStepper& quest) {
+    game.GPM = game.StandOn(stage, settings);
     quest._countManager = stage.AddCount(quest);
     quest._countManager->Object().SetActive(false);
-    stage.teacher.SetActions(quest.Bind(&RoundStepper::OnMaterialPrevRoundDown), std::move(onReplay),
+    stage.teacher.SetActions(quest.Bind(&RoundStepper::OnMaterialPrevRoundDown),
+                             quest.Bind(&RoundStepper::OnMaterialRePlayDown),
                              quest.Bind(&RoundStepper::OnMaterialNextRoundDown));
 }
 

@@ -6,10 +6,8 @@
 
 namespace pemby::Quest {
 
-/// The mode, the answer sounds, the counter, which is switched off, and the teacher's buttons. Without `onReplay`,
-/// the replay button has the counter send its round again.
-void WireRounds(GameStage& stage, const Settings& settings, RoundSteppingGame& game, RoundStepper& quest,
-                Function onReplay = {});
+/// The mode, the answer sounds, the counter, which is switched off, and the teacher's buttons.
+void WireRounds(GameStage& stage, const Settings& settings, RoundSteppingGame& game, RoundStepper& quest);
 
 /// It lies under the top bar, so that the back button leads out even if the game never starts.
 void AddBlackScreen(GameStage& stage, FadeInGame& game);

@@ -18,8 +18,8 @@ void Game::StartUp(Rounds& questManager, std::string_view examples, std::string_
 void Game::AppConfig() {
     Log::Info("=== GameManager AppConfig => questionWord:{}, examplesWord:{} ===", questionsWord.size(),
               examplesWord.size());
-    ShowOverlayOfMode();
-    if (HasContent()) rounds_->SetConfig(*this);
+    SetToolbar();
+    if (HasEntries(questionsWord) && HasEntries(examplesWord)) rounds_->SetConfig(*this);
 }
 
 void Game::GameIntro() {

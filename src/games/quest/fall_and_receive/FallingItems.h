@@ -39,6 +39,18 @@ protected:
     void Start() override;
 };
 
+/// Holds the pattern from which the bombs are made.
+class BoomControll : public Component {
+public:
+    Template _boomObj;
+};
+
+/// Holds the pattern from which the bubbles are made.
+class BubbleControll : public Component {
+public:
+    Template _bubbleObj;
+};
+
 /// Stops a falling item where it is, and takes it out of the catcher's way.
 void Halt(GameObject& item);
 

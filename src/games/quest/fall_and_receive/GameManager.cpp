@@ -26,7 +26,7 @@ void GameManager::Start() {
 void GameManager::AppConfig() {
     Log::Info("Gmanager questionWord:{}", questionWord.size());
     SetToolbar();
-    if (HasContent()) QuestManager::Instance->setConfig();
+    if (HasEntries(questionWord)) QuestManager::Instance->setConfig();
 }
 
 void GameManager::GameStart() {

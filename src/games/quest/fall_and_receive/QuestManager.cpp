@@ -1,6 +1,5 @@
 #include "games/quest/fall_and_receive/QuestManager.h"
 
-#include "games/quest/fall_and_receive/FallingItems.h"
 #include "kit/AudioManager.h"
 #include "kit/Utils.h"
 #include "kit/rounds/TopBarManager.h"
@@ -117,10 +116,16 @@ void QuestManager::SetItem() {
 }
 
 Routine QuestManager::MakeAsset() {
+    Log::Info("The dropping starts");
     for (int tick = 0; isMake; ++tick) {
-        tick % 2 == 0 ? MakeBoom() : MakeBubble();
+        const bool bomb = tick % 2 == 0;
+        Log::Info("===== MakeAsset Start ===== ({})", tick);
+        Log::Info("{}", bomb ? "==> MakeBoom" : "==> MakeBubble");
+        bomb ? MakeBoom() : MakeBubble();
+        Log::Info("===== MakeAsset End =====");
         co_await Seconds(kItemGap);
     }
+    Log::Info("The dropping stops");
     MakeRemove();
 }
 
@@ -131,13 +136,13 @@ GameObject& QuestManager::Drop(const Template& item, bool onOddSlot) const {
 }
 
 void QuestManager::MakeBoom() {
-    Drop(_BoomObj, false);
+    Drop(_BoomControll->_boomObj, false);
 }
 
 void QuestManager::MakeBubble() {
     const Word badWord = NextItem();
     Log::Info("<b>Quest : {}, Bed word Set : {}</b>", questWord.name, badWord.name);
-    BubbleItem& bubble = *Drop(_bubbleObj, true).Get<BubbleItem>();
+    BubbleItem& bubble = *Drop(_BubbleControll->_bubbleObj, true).Get<BubbleItem>();
     bubble.image = badWord.image;
     bubble.orderName = badWord.name;
     bubble.SetBubble();
@@ -156,11 +161,22 @@ bool QuestManager::IsSkipped(const Word& item) const {
     return IsExcluded(item) && (Rules().right == Match::Anything || tempWord.empty());
 }
 
+Word QuestManager::ItemOrSubstitute(const Word& item) const {
+    const auto compared = [&](const std::string& excluded) {
+        return fmt::format("<b>문제단어 : {}, 제시단어 : {}, 제외단어 : {}", questWord.name, item.name, excluded);
+    };
+    for (const std::string& excluded : minorWord) Log::Info("{}</b>", compared(excluded));
+    if (!IsExcluded(item)) return item;
+    const Word& substitute = Random::Pick(tempWord);
+    Log::Info("{} ==> 변경단어등록 : {}</b>", compared(item.name), substitute.name);
+    return substitute;
+}
+
 Word QuestManager::NextItem() {
     const auto take = [&] { return examplesWord.at(std::exchange(searchNum, (searchNum + 1) % examplesWord.size())); };
     for (size_t tried = 0; tried < examplesWord.size(); ++tried) {
         const Word item = take();
-        if (!IsSkipped(item)) return IsExcluded(item) ? Random::Pick(tempWord) : item;
+        if (!IsSkipped(item)) return ItemOrSubstitute(item);
     }
     // Every word has been caught already, so they come round again.
     return take();

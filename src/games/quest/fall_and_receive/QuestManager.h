@@ -1,6 +1,7 @@
 // The bubble game's rounds: the question, and the bombs and bubbles that fall by turns.
 #pragma once
 
+#include "games/quest/fall_and_receive/FallingItems.h"
 #include "games/quest/fall_and_receive/GameManager.h"
 #include "kit/widgets/WordCard.h"
 
@@ -14,8 +15,8 @@ public:
     /// Of a marked word: its name under the picture, and the same once the first letter has been caught.
     Ref<Text> QuestTextMesh;
     Ref<Text> CheckQuestTextMesh;
-    Template _BoomObj;
-    Template _bubbleObj;
+    Ref<BoomControll> _BoomControll;
+    Ref<BubbleControll> _BubbleControll;
     std::vector<Ref<GameObject>> makePosition;  ///< Left to right. What falls from one is its child.
     bool isMake = true;
 
@@ -48,6 +49,7 @@ private:
     void MakeBoom();
     void MakeBubble();
     Word NextItem();
+    Word ItemOrSubstitute(const Word& item) const;
     bool IsExcluded(const Word& item) const;
     bool IsSkipped(const Word& item) const;
     GameObject& Drop(const Template& item, bool onOddSlot) const;

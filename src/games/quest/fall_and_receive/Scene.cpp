@@ -26,14 +26,14 @@ constexpr Vec2 kBowlSize{0.4f, 0.5f};
 constexpr float kDropSpeed = 0.65f;
 constexpr float kGravityScale = 0.036f;
 constexpr float kBubbleRadius = 1;
-constexpr float kBombRadius = 0.5f;
+constexpr float kBombRadius = 0.7f;
 
 constexpr Vec2 kBoardAt{-6.85f, 1.35f};
 constexpr Vec2 kBoardSize{3.5f, 3.3f};
 constexpr Vec2 kArrowAt{7.7f, -2.85f};
 constexpr Vec2 kArrowHitSize{2.4f, 2.4f};
 
-enum Order { kMotes = -10, kBoard = 0, kItem = 10, kCatcher = 20, kArrow = 30 };
+enum Order { kMotes = -10, kBoard = 0, kBomb = 5, kItem = 10, kCatcher = 20, kArrow = 30 };
 
 struct Place {
     const char* backdrop;
@@ -56,10 +56,10 @@ std::string Art(std::string_view name) {
     return fmt::format("quest/fall_and_receive/{}", name);
 }
 
-GameObject& AddFallingBody(GameObject& slot, const char* tag, float radius) {
+GameObject& AddFallingBody(GameObject& slot, const char* tag, float radius, int order) {
     GameObject& item = slot.AddChild(tag);
     item.tag = tag;
-    item.Add<SortingGroup>(kItem);
+    item.Add<SortingGroup>(order);
     item.Add<CircleCollider>(radius);
     auto& body = item.Add<Rigidbody>();
     body.velocity = {0, -kDropSpeed};
@@ -77,7 +77,7 @@ void ShowBurst(GameObject& bubble) {
 }
 
 GameObject& AddBubble(GameObject& slot) {
-    GameObject& item = AddFallingBody(slot, "Bubble", kBubbleRadius);
+    GameObject& item = AddFallingBody(slot, "Bubble", kBubbleRadius, kItem);
     auto& bubble = item.Add<BubbleItem>();
     for (const char* colour : {"sky", "pink", "leaf", "sun"}) {
         bubble._bgSprite.push_back(Sprites::Get(Art("things/bubble_") + colour));
@@ -91,7 +91,7 @@ GameObject& AddBubble(GameObject& slot) {
 }
 
 GameObject& AddBomb(GameObject& slot) {
-    GameObject& item = AddFallingBody(slot, "Boom", kBombRadius);
+    GameObject& item = AddFallingBody(slot, "Boom", kBombRadius, kBomb);
     Animator& looks = AddRig(item, Art("bomb"));
     item.Add<Boom>()._boomAni = looks;
     Effects::PopIn(looks.Object());
@@ -159,7 +159,7 @@ void Build(Scene& scene, const Settings& settings) {
     GameStage stage(scene, settings, {.backdrop = Art(place.backdrop), .music = place.music});
     auto& game = stage.AddManager<GameManager>("GameManager");
     auto& quest = stage.AddManager<QuestManager>("QuestManager");
-    Quest::WireRounds(stage, settings, game, quest, quest.Bind(&QuestManager::OnMaterialRePlayDown));
+    Quest::WireRounds(stage, settings, game, quest);
     Quest::AddBlackScreen(stage, game);
     game.VelmoGameCharacter = character;
     game.GCG = CategoryNamed(settings.variant);
@@ -170,8 +170,10 @@ void Build(Scene& scene, const Settings& settings) {
     for (int i = 0; i < kSlots; ++i) {
         quest.makePosition.emplace_back(stage.world.AddChild("Slot", kFirstSlotAt + Vec2{kSlotGap * float(i), 0}));
     }
-    quest._bubbleObj = AddBubble;
-    quest._BoomObj = AddBomb;
+    quest._BubbleControll = stage.AddManager<BubbleControll>("BubbleControll");
+    quest._BubbleControll->_bubbleObj = AddBubble;
+    quest._BoomControll = stage.AddManager<BoomControll>("BoomControll");
+    quest._BoomControll->_boomObj = AddBomb;
     AddMotes(stage.world, place);
     AddBoard(stage.world, place, RulesOf(game.GCG).question, quest);
     Player& player = AddCatcher(stage.world, place);

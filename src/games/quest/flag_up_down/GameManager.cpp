@@ -53,7 +53,7 @@ void GameManager::AppConfig() {
     GS = GameState::READY;
     SetToolbar();
     timeCloud->SetActive(false);
-    if (HasContent()) QuestManager::instance->SetConfig();
+    if (HasEntries(questionWord)) QuestManager::instance->SetConfig();
 }
 
 void GameManager::GameStart() {

@@ -14,10 +14,6 @@ GameManager& Game() {
     return *GameManager::instance;
 }
 
-bool IsTeacherPaused() {
-    return Game().IsTeacherMode() && Time::Scale() == 0;
-}
-
 /// Of "apple_an", part 0 is the noun and part 1 its article.
 std::string PartOf(const Word& item, size_t part) {
     const std::vector<std::string> parts = Split(item.name, '_');
@@ -137,20 +133,22 @@ void QuestManager::QuestSound(Function callback) {
 
 void QuestManager::FlagSound(std::string_view side, const Word& item) const {
     if (!Game().isAorAN) return AudioManager::Instance->PlayEffAudio(item.audio, 1);
-    if (const Word* article = FindWord(wordSound, PartOf(item, 1))) {
-        Log::Info("{} 출력 : {}", side, article->name);
-        AudioManager::Instance->PlayEffAudio(article->audio, 1);
+    for (const Word& article : wordSound) {
+        Log::Info("{}=={}", article.name, PartOf(item, 1));
+        if (article.name != PartOf(item, 1)) continue;
+        Log::Info("{} 출력 : {}", side, article.name);
+        return AudioManager::Instance->PlayEffAudio(article.audio, 1);
     }
 }
 
 void QuestManager::onLeftDown() {
-    if (IsTeacherPaused()) return LeftSound();
+    if (Game().IsTeacherPaused()) return LeftSound();
     Log::Info("왼쪽 깃발 정답확인");
     Pick(Hand::Left, leftWord);
 }
 
 void QuestManager::onRightDown() {
-    if (IsTeacherPaused()) return RightSound();
+    if (Game().IsTeacherPaused()) return RightSound();
     Log::Info("오른쪽 깃발 정답확인");
     Pick(Hand::Right, rightWord);
 }

@@ -2,6 +2,7 @@
 
 #include "games/quest/jackpot/QuestManager.h"
 #include "kit/AudioManager.h"
+#include "kit/Utils.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -31,7 +32,7 @@ void GameManager::Start() {
 
 void GameManager::AppConfig() {
     SetToolbar();
-    if (!HasContent()) return;
+    if (!HasEntries(questionWord)) return;
     Log::Info("questionWord:{}", questionWord.size());
     QuestManager::Instance->setConfig();
 }
@@ -48,9 +49,18 @@ void GameManager::alphaColor() {
 
 void GameManager::OnGoBtnDown() {
     if (!TakesPull()) return;
-    isDoubleClick = true;
     GS = GameState::MIX;
     std::exchange(isFirst, false) ? QuestManager::Instance->SetRound() : NextRound();
+    isDoubleClick = true;
+    DelayedCall(kLeverAfter, Bind(&GameManager::BeforeNextRollset));
+}
+
+// Left to run, the old round's steps would open this one on a reel that has never spun, and may lack its letter.
+void GameManager::OnRoundSetUp() {
+    GS = GameState::SET;
+    CancelInvoke();
+    if (!isDoubleClick) return;
+    Utils::Invoke(nullptr, 0);
     DelayedCall(kLeverAfter, Bind(&GameManager::BeforeNextRollset));
 }
 

@@ -27,6 +27,8 @@ public:
 
     void GameIntro();
     void OnGoBtnDown();
+    /// Drops what is left of the round before. A spin that the teacher has stepped into starts over for the new word.
+    void OnRoundSetUp();
     /// Opens the round for taps.
     void GameStart();
     void QuestCheckWordConfirm(const std::string& userAnswer, const std::string& adminAnswer);

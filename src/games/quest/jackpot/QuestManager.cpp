@@ -30,6 +30,7 @@ RollControl& QuestManager::Reel(ReelMode mode) const {
 void QuestManager::setConfig() {
     anwserWord = Game().questionWord;
     Utils::DifferRandom(anwserWord);
+    Log::Info("questionWord:{}", anwserWord.size());
     for (const ReelMode mode : kModes) {
         if (!Game().spelling.Shows(mode)) continue;
         Reel(mode).WordArr = anwserWord;
@@ -52,11 +53,11 @@ void QuestManager::SetRound() {
     MiddleSpriteRenderer(currentRound);
     BottomSpriteRenderer(currentRound);
     Log::Info("예정된문제는 '{}' 입니다.", questWord.name);
-    Game().GS = GameState::SET;
+    Game().OnRoundSetUp();
 }
 
 void QuestManager::Aim(ReelMode mode, int value) const {
-    if (Game().spelling.Shows(mode)) Reel(mode).spriteName = anwserWord.at(size_t(value)).name;
+    if (Game().spelling.Shows(mode)) Reel(mode).setSprite(anwserWord.at(size_t(value)).name);
 }
 
 void QuestManager::RollControllStart() {

@@ -41,7 +41,11 @@ int RollControl::ArrayTotal() const {
 }
 
 std::string RollControl::returnText(const std::string& wordValue) const {
-    return Rules().PartOf(wordValue, positionMode);
+    std::string part = Rules().PartOf(wordValue, positionMode);
+    if (positionMode == ReelMode::Middle && Rules().VelmoGameWordMiddle != GameWordMiddle::ToDefaultFullWord) {
+        Log::Info("{},{}", Letters(part).size(), wordValue);
+    }
+    return part;
 }
 
 void RollControl::setConfig(ReelMode _mode, int setChildValue) {
@@ -106,7 +110,11 @@ void RollControl::Enter(Roll& cell) {
 void RollControl::RollStopOrder() {
     const std::vector<Roll*> cells = Cells();
     for (size_t i = cells.size() - 1; i > 0; --i) {
-        if (!cells[i]->isOrder) cells[i]->RollStop(gapH() * float(--randomMinurs));
+        Roll& cell = *cells[i];
+        if (cell.isOrder) continue;
+        cell.RollStop(gapH() * float(--randomMinurs));
+        Log::Info("{} 정답찾기전 {} 아이들의 위치값.. StopIndex : {}, Y:{}", i, cell.orderName, randomMinurs,
+                  cell.stopY);
     }
 }
 

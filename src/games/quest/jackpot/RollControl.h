@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/quest/jackpot/Roll.h"
-#include "kit/Word.h"
+#include "kit/Utils.h"
 
 namespace pemby::_Game_Jackpot_Jackpot {
 
@@ -23,12 +23,14 @@ public:
     Words WordArr;
     /// The letters of the blank reel, in the order in which they pass. They must cover the words, in the right case.
     std::vector<std::string> alphabat;
-    std::string spriteName;  ///< The round's word.
     ReelMode positionMode = ReelMode::Quest;
 
     void setConfig(ReelMode _mode, int setChildValue);
     /// READY builds the cell at that place of the column, and START a replacement at the top.
     void setMakeRoll(RollState value, int index);
+    void setAddRollDelay() { setMakeRoll(RollState::START, 0); }
+    /// Names the round's word, which the next spin stops on.
+    void setSprite(std::string _spName) { spriteName = std::move(_spName); }
     void RollControllStart();
     /// The reel stops once the round's item has come in at the top.
     void RollControllStop();
@@ -40,6 +42,9 @@ public:
     bool IsBlank() const;
     /// The height at which a cell leaves.
     float ExitHeight() const;
+
+    void DelayCalled(float sec, void (RollControl::*name)()) { Invoke(name, sec); }
+    static Color hexToColor(std::string_view hex) { return Utils::hexToColor(hex); }
 
 private:
     bool IsPictures() const { return positionMode == ReelMode::Quest; }
@@ -54,6 +59,7 @@ private:
     bool IsTarget(const Roll& cell) const;
     void RollStopOrder();
 
+    std::string spriteName;
     bool isOrder = false;     ///< The stop order stands.
     bool orderCheck = false;  ///< The round's item has come in.
     int childNumTotal = 0;

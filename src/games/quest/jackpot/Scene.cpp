@@ -10,13 +10,13 @@ namespace pemby::_Game_Jackpot_Jackpot {
 namespace {
 
 /// The middle of the window, which is the origin of the cabinet's pictures.
-constexpr Vec2 kCabinetAt{0.4f, -0.7f};
+constexpr Vec2 kCabinetAt{0.4f, -0.66f};
 constexpr Vec2 kLeverAt{6.05f, -1.5f};
 constexpr Vec2 kLeverHitSize{2.6f, 4.8f};
 constexpr Vec2 kShowmanAt{-6.9f, -4.4f};
 
-/// World units in one of a reel's: five letters fill the height of the window.
-constexpr float kReelScale = 1.4f;
+/// World units in one of a reel's: five letters fill the height of the window, each big enough for a finger.
+constexpr float kReelScale = 1.78f;
 constexpr float kWindowHeight = 5 * RollControl::kLetterGap * kReelScale;
 // World units, across the window.
 constexpr float kPictureX = -3.15f;
@@ -51,9 +51,9 @@ Template CellOf(Vec2 size, Vec2 align, bool picture) {
     return [=](GameObject& reel) -> GameObject& {
         GameObject& cell = reel.AddChild("Cell");
         auto& roll = cell.Add<Roll>();
-        roll.background = AddImage(cell, "quest/jackpot/parts/tile", {.frame = {size - Vec2{0.1f, 0.05f}}});
+        roll.background = AddImage(cell, "quest/jackpot/parts/tile", {.frame = {size - Vec2{0.08f, 0.04f}}});
         roll.card = AddWordCard(
-            cell, {.at = {0, picture ? 0 : 0.04f}, .size = size - Vec2{0.36f, 0.36f}, .order = 1, .fontSize = 0.88f});
+            cell, {.at = {0, picture ? 0 : 0.04f}, .size = size - Vec2{0.24f, 0.24f}, .order = 1, .fontSize = 0.82f});
         roll.card->text->style.align = align;
         MakeTappable(cell, size, roll.Bind(&Roll::OnRollMouseDown));
         return cell;
@@ -77,7 +77,7 @@ RollControl& AddReel(GameObject& cabinet, float x, float width, Template cell) {
 
 /// They fill a reel that holds only one cell.
 void AddStars(GameObject& cabinet, float x) {
-    for (const float y : {-1.9f, 1.9f}) {
+    for (const float y : {-2.4f, 2.4f}) {
         AddSprite(cabinet, "kit/ui/star",
                   {.at = {x, y}, .order = kShade, .color = Palette::kViolet.WithAlpha(0.35f), .fit = {0.9f, 0.9f}});
     }
@@ -108,7 +108,7 @@ void AddReels(GameObject& cabinet, QuestManager& quest, const Spelling& spelling
 
 /// It hides the letter that happens to stand in the blank, and keeps taps off it.
 GameObject& AddBlankMarker(GameObject& cabinet, float width) {
-    const Vec2 size{width, RollControl::kLetterGap * kReelScale + 0.06f};
+    const Vec2 size{width, RollControl::kLetterGap * kReelScale};
     GameObject& marker = AddPanel(cabinet, "Blank", {.size = size, .rim = Palette::kCoral, .order = kFront});
     AddImage(marker, "", {.frame = Frame::Stretched(), .raycastTarget = true});
     Sway(AddSprite(marker, "quest/jackpot/parts/blank").Object(), {.turn = 8, .swell = 0.08f, .period = 2});
@@ -127,7 +127,9 @@ void AddLever(GameObject& world, GameManager& game) {
 }  // namespace
 
 void Build(Scene& scene, const Settings& settings) {
-    GameStage stage(scene, settings, {.backdrop = "quest/jackpot/funfair", .music = "circus"});
+    // Along the bottom, the teacher's bar would cover the lowest letter.
+    GameStage stage(scene, settings,
+                    {.backdrop = "quest/jackpot/funfair", .music = "circus", .teacherLayout = TeacherLayout::Vertical});
     auto& game = stage.AddManager<GameManager>("GameManager");
     auto& quest = stage.AddManager<QuestManager>("QuestManager");
     Quest::WireRounds(stage, settings, game, quest);

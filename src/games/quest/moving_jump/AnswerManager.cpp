@@ -13,9 +13,6 @@ constexpr float kSlowest = 1.5f;
 constexpr float kFastestForFrog = 2.5f;
 constexpr float kFastestForPenguin = 3.5f;
 
-/// The least seconds between two tiles. Faster ones are as many seconds apart as they go units in one.
-constexpr float kTileGap = 2.5f;
-
 }  // namespace
 
 void ShowWord(const WordCard& card, const Word& word, Form form) {
@@ -82,7 +79,7 @@ void AnswerManager::setExample() {
     tile->speed = speed_;
     tile->setConfig(roundIndex, count);
     MoveOn();
-    Quest::MaxUtil::DelayedCall(Game(), Bind(&AnswerManager::letterCompare), std::max(kTileGap, speed_));
+    Quest::MaxUtil::DelayedCall(Game(), Bind(&AnswerManager::letterCompare), Course::TileGap(speed_));
 }
 
 }  // namespace pemby::Moving_jump

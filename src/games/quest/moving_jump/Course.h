@@ -1,6 +1,8 @@
 // The measures of the jump's course that both its rules and its scenery go by. Lengths are world units.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/Math.h"
 
 namespace pemby::Moving_jump::Course {
@@ -17,6 +19,20 @@ constexpr float kLowestCatch = -1.9f;
 constexpr Vec2 kTileStart{-6.4f, 5.2f};
 constexpr float kTileEnd = -7;
 constexpr const char* kTileTag = "Answer";
+
+/// The least seconds between two tiles. Faster ones are as many seconds apart as they go units in one.
+constexpr float TileGap(float speed) {
+    return std::max(2.5f, speed);
+}
+
+/// Above this height a tile is drawn as coming out of the distance, which keeps it clear of the top bar.
+constexpr float kNearY = 1.9f;
+/// How far above `kNearY` the tiles of a lane begin: early enough to be read, but not on top of the one before.
+constexpr float Approach(float speed) {
+    constexpr float kReadingTime = 2;
+    constexpr float kTileRoom = 1.6f;
+    return std::min(speed * kReadingTime, speed * TileGap(speed) - kTileRoom);
+}
 
 /// The x of the lane's pieces within the lane.
 constexpr float kLanePieceX = -0.7f;

@@ -27,7 +27,7 @@ void GameManager::Start() {
 }
 
 void GameManager::AppConfig() {
-    ShowOverlayOfMode();
+    SetToolbar();
     FadeOutColor = blackScreenObj->color.WithAlpha(0);
     ShowFadeScreen(true);
     QuestManager::instance->setConfig();

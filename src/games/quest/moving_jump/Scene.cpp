@@ -2,6 +2,7 @@
 
 #include "games/quest/common/CountDrivenStage.h"
 #include "games/quest/moving_jump/Course.h"
+#include "games/quest/moving_jump/LaneLooks.h"
 #include "games/quest/moving_jump/QuestManager.h"
 #include "kit/widgets/Controls.h"
 #include "kit/widgets/FingerGuideController.h"
@@ -17,7 +18,7 @@ struct Place {
     const char* character;
     const char* music;
     Color ink;
-    bool hasWaterfalls;  ///< Without them the tiles come from the horizon.
+    bool hasWaterfalls;
 };
 constexpr std::array kPlaces{
     Place{"jungle", "quest/moving_jump/frog", "calypso", Palette::kInk, true},
@@ -32,7 +33,9 @@ constexpr float kCameraX = -1.2f;
 
 /// Of the sign's board, from the foot of its post.
 constexpr Vec2 kBoardAt{0, 1.95f};
-constexpr Vec2 kTileSize{2.4f, 2.4f};
+constexpr float kTileSize = 2.4f;
+/// Seconds. A fast tile reaches further than it shows, so that it leaves a child about as much time as a slow one.
+constexpr float kLeastPassTime = 1.05f;
 constexpr float kCharacterY = -2.6f;
 constexpr int kTileLooks = 3;
 
@@ -52,32 +55,6 @@ enum Order {
 std::string ArtOf(const Place& place, std::string_view piece) {
     return fmt::format("quest/moving_jump/{}_{}", place.name, piece);
 }
-
-/// Draws the tile that is its object's parent: out of the distance, where a place has one, and fading at its end.
-class Perspective : public Component {
-public:
-    explicit Perspective(bool fromHorizon) : fromHorizon_(fromHorizon) {}
-
-protected:
-    void LateUpdate() override {
-        constexpr float kNearY = 1.9f;
-        constexpr float kFarY = 5.6f;
-        constexpr float kHorizonY = 2.55f;
-        constexpr float kFarScale = 0.15f;
-        constexpr float kFadeLength = 0.7f;
-        GameObject& looks = Object();
-        const float y = looks.Parent()->Position().y;
-        const float source = fromHorizon_ ? kFarY : Course::StageAt(0).y + Course::kTileStart.y;
-        looks.opacity = std::clamp(std::min(source - y, y - Course::kTileEnd) / kFadeLength, 0.0f, 1.0f);
-        if (!fromHorizon_) return;
-        const float far = (y - kNearY) / (kFarY - kNearY);
-        looks.localScale = Vec2{1, 1} * Lerp(1.0f, kFarScale, far);
-        looks.SetY(far > 0 ? Lerp(kNearY, kHorizonY, far * (2 - std::min(far, 1.0f))) : y);
-    }
-
-private:
-    bool fromHorizon_;
-};
 
 void ApplySettings(GameManager& game, const Settings& settings) {
     using enum GameCategory;
@@ -102,14 +79,15 @@ void ApplySettings(GameManager& game, const Settings& settings) {
 }
 
 GameObject& AddTile(GameObject& spawner, const Place& place) {
+    const float speed = spawner.Get<AnswerManager>()->setSpeed();
     GameObject& object = spawner.AddChild("Tile");
     object.tag = Course::kTileTag;
-    object.Add<BoxCollider>(kTileSize);
+    object.Add<BoxCollider>(Vec2{kTileSize, std::max(kTileSize, speed * kLeastPassTime)});
     auto& tile = object.Add<AnswerArea>();
     OnPointer(object, EventTriggerType::PointerDown, tile.Bind(&AnswerArea::OnAnswerClick));
     GameObject& looks = object.AddChild("Looks");
     looks.Add<SortingGroup>(kTile);
-    looks.Add<Perspective>(!place.hasWaterfalls);
+    looks.Add<Perspective>(speed);
     for (int i = 1; i <= kTileLooks; ++i) {
         tile.answerBg.emplace_back(AddSprite(looks, ArtOf(place, fmt::format("props/tile{}", i))).Object());
     }
@@ -166,6 +144,7 @@ GameObject& AddStage(GameObject& row, const QuestManager& quest, const Place& pl
     Sway(*set.aim, {.swell = 0.04f, .period = 1.2f});
     set._answerManager = stage.AddChild("Spawner", {kLaneAt.x - Course::kTileStart.x, 0}).Add<AnswerManager>();
     set._answerManager->_answerArea = [&place](GameObject& parent) -> GameObject& { return AddTile(parent, place); };
+    set.aim->Add<AimLight>(*set._answerManager);
 
     quest._cameraPosList->AddChild("Stop", stop);
     GameObject& area = quest.stageArea->AddChild("Area", stop);

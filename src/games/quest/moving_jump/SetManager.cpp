@@ -16,7 +16,9 @@ void SetManager::setConfig(int value) {
     aim->SetActive(false);
     if (value == QuestManager::instance->maxQuest()) return;
     _answerManager->setConfig(roundIndex);
-    aim->SetY(Course::kLowestCatch + _answerManager->setSpeed() * Course::kJumpTime);
+    const float speed = _answerManager->setSpeed();
+    _answerManager->Object().SetY(Course::kNearY + Course::Approach(speed) - Course::kTileStart.y);
+    aim->SetY(Course::kLowestCatch + speed * Course::kJumpTime);
 }
 
 bool SetManager::IsCurrent() const {
@@ -35,7 +37,8 @@ void SetManager::ShowQuestion() const {
     const Word& word = QuestManager::QuestionOf(roundIndex);
     const Form form = Game().Rules().question;
     const Word* letter = Game().VelmoGameLetterStyle == GameLetterStyle::Default ? Game().PhonicsOf(word) : nullptr;
-    form == Form::Letter&& letter ? question->ShowPicture(letter->image) : ShowWord(*question, word, form);
+    if (form == Form::Letter && letter) return question->ShowPicture(letter->image);
+    ShowWord(*question, word, form);
 }
 
 void SetManager::CheckAnswerWord(const Word& checkWord) const {

@@ -50,28 +50,23 @@ void QuestManager::SetRound() {
 }
 
 void QuestManager::DealExamples() {
-    const Words& examples = Game().examplesWord;
+    Words& examples = Game().examplesWord;
+    const std::string accepted = Game().AcceptedName(questWord);
+    // Without its answer the round could never be finished.
+    if (!FindWord(examples, accepted)) examples.push_back({accepted, questWord.image, questWord.audio});
     if (examples.size() <= kBoxes) {
         for (size_t i = 0; i < examples.size(); ++i) shakeExamplesWord[i] = int(i);
         return;
     }
     SlotQuiz::ExampleMarks marks(examples, questWord.name);
-    const auto exclude = [&](const std::string& latest) {
-        const auto alike = [](const std::string& a, const std::string& b) {
-            return a == b || ifElseStringCompare(a, b);
-        };
+    const auto alike = [](const std::string& a, const std::string& b) { return a == b || ifElseStringCompare(a, b); };
+    const auto deal = [&](size_t box, int example) {
+        marks.Take(box, shakeExamplesWord[box] = example);
+        const std::string& latest = examples[size_t(example)].name;
         marks.Exclude(latest,
                       [&](const std::string& name) { return alike(name, questWord.name) || alike(name, latest); });
     };
-    const auto deal = [&](size_t box, int example) {
-        marks.Take(box, shakeExamplesWord[box] = example);
-        exclude(examples[size_t(example)].name);
-    };
-    if (const Word* right = FindWord(examples, Game().AcceptedName(questWord))) {
-        deal(0, int(right - examples.data()));
-    } else {
-        exclude("");
-    }
+    deal(0, int(FindWord(examples, accepted) - examples.data()));
     for (size_t box = 1; box < kBoxes; ++box) deal(box, DrawDistractor(marks));
 }
 
