@@ -13,6 +13,7 @@ namespace {
 constexpr Vec2 kCabinetAt{0.4f, -0.66f};
 constexpr Vec2 kLeverAt{6.05f, -1.5f};
 constexpr Vec2 kLeverHitSize{2.6f, 4.8f};
+constexpr Vec2 kWheelAt{-7.2f, 1};
 constexpr Vec2 kShowmanAt{-6.9f, -4.4f};
 
 /// World units in one of a reel's: five letters fill the height of the window, each big enough for a finger.
@@ -139,7 +140,8 @@ void Build(Scene& scene, const Settings& settings) {
     game.spelling = SpellingOf(settings);
     game.btnEffect = Clips::Get("quest/jackpot/effects/lever");
 
-    Spin(AddSprite(stage.world, "quest/jackpot/parts/wheel", {.at = {-7.2f, 1}, .order = kWheel}).Object(), -6);
+    AddSprite(stage.world, "quest/jackpot/parts/stand", {.at = kWheelAt, .order = kWheel - 1});
+    Spin(AddSprite(stage.world, "quest/jackpot/parts/wheel", {.at = kWheelAt, .order = kWheel}).Object(), -6);
     GameObject& cabinet =
         AddSprite(stage.world, "quest/jackpot/cabinet", {.at = kCabinetAt, .order = kCabinet}).Object();
     game._lightAnimator = AddRig(cabinet, "quest/jackpot/lights", {.order = kLights});
