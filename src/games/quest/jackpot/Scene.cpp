@@ -54,7 +54,7 @@ Template CellOf(Vec2 size, Vec2 align, bool picture) {
         auto& roll = cell.Add<Roll>();
         roll.background = AddImage(cell, "quest/jackpot/parts/tile", {.frame = {size - Vec2{0.08f, 0.04f}}});
         roll.card = AddWordCard(
-            cell, {.at = {0, picture ? 0 : 0.04f}, .size = size - Vec2{0.24f, 0.24f}, .order = 1, .fontSize = 0.82f});
+            cell, {.at = {0, picture ? 0 : 0.04f}, .size = size - Vec2{0.24f, 0.24f}, .order = 1, .fontSize = 0.74f});
         roll.card->text->style.align = align;
         MakeTappable(cell, size, roll.Bind(&Roll::OnRollMouseDown));
         return cell;
