@@ -8,13 +8,13 @@
 namespace pemby {
 namespace {
 
-/// Seconds from one look to the next.
-constexpr float kBeat = 0.2f;
+/// Seconds from one look to the next: a little longer than a rise, which would swallow a tap.
+constexpr float kBeat = 0.25f;
 // What a child soon has a feel for, in units of the world and seconds.
 constexpr float kLift = 1.8f;  ///< How much higher a tap leaves the plane than it would have been.
 constexpr float kSinking = 1.8f;
 constexpr float kFloor = -3.95f;
-constexpr float kNear = 6;       ///< It climbs for a box that has come this close.
+constexpr float kNear = 4.8f;    ///< It climbs for a box that has come this close.
 constexpr float kPassed = 1.2f;  ///< Behind the plane by this much, a box is gone.
 
 class Pilot {

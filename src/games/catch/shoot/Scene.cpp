@@ -20,6 +20,7 @@ constexpr float kBallRadius = 0.4f;
 constexpr float kRowY = 0.1f;
 constexpr Vec2 kSpotAt{0, -3.65f};
 constexpr Vec2 kStrikerAt{-2.05f, -4.55f};
+constexpr Vec2 kSupporterAt{5.6f, -4.05f};
 constexpr Vec2 kScoreboardAt{0, 2.62f};
 
 enum Order { kFlags = -10, kScoreboard = 0, kTargets = 10, kStriker = 20, kSpot = 30, kHint = 40 };
@@ -95,6 +96,7 @@ void Build(Scene& scene, const Settings& settings) {
     Catch::AddEndZone(stage.world);
     AddScoreboard(stage.world, game);
     AddFlags(stage.world);
+    AddRig(stage.world, "characters/pemby", {.at = kSupporterAt, .scale = 0.55f, .order = kStriker}).Play("wave");
     AddTapHint(stage.world, kSpotAt + Vec2{0.35f, 0.05f}, kHint);
 }
 
