@@ -140,9 +140,10 @@ TEST_F(JumpTouchTest, WithTwoWordsATeacherCanStepToAndFro) {
 
 TEST_F(JumpTouchTest, ATeachersStepEndsAMishapAtAnyPointAndCallsTheRunnerBackFromTheGoal) {
     Launch("*_JumpTouch_*_M", {{"word", {"cat", "dog"}}});
+    TimeUntil(InPlay);
+    Runner().Object().GetInChildren<Collider>()->SetEnabled(false);
     const auto expectStepRestoresTheRun = [&] {
         Game().uIManager->OnClickPrev();
-        Runner().Object().GetInChildren<Collider>()->SetEnabled(false);
         EXPECT_FALSE(app.WaitUntil(
             [] { return !GameManager::inst || Runner().Object().Position().x != DinoController::kHomeX; }, 6));
     };
@@ -150,6 +151,7 @@ TEST_F(JumpTouchTest, ATeachersStepEndsAMishapAtAnyPointAndCallsTheRunnerBackFro
         NextOfKind(false).Touch();
         app.Wait(delay);
         expectStepRestoresTheRun();
+        ASSERT_FALSE(HasFailure()) << delay;
     }
     Game().SetGameState(GameState::END);
     app.Wait(1);
