@@ -43,7 +43,9 @@ def _add_written(sheet: Sheet, word: Word, name: str, written: Picture) -> None:
 
 
 def _letters(sheet: Sheet) -> None:
-    for word in sheet.words(WORDS, rules.three_letters, no_wide_letters):
+    # The reels stop on different words, which then cannot spell the answer before the child has moved one.
+    distinct_last_letters = rules.no_pair(lambda a, b: a.text[-1] == b.text[-1], "end alike")
+    for word in sheet.words(WORDS, rules.three_letters, no_wide_letters, distinct_last_letters, rules.distinct_initials):
         _add_written(sheet, word, word.text, _written(list(word.text), LETTER_PLACES, 190))
 
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/choice/gameboy/GamaManager.h"
+#include "platform/draw/Camera.h"
 #include "support/play/Reels.h"
 
 namespace pemby {
@@ -64,6 +65,21 @@ TEST_F(GameboyTest, AReelSnapsToTheNearestPictureAndComesRoundBothWays) {
         Turn(child, start, pictures);
         ASSERT_EQ(OnLine(child).size(), 3U) << pictures;
         EXPECT_EQ(OnLine(child)[0].word == start.word, back) << pictures;
+    }
+}
+
+TEST_F(GameboyTest, AReelStaysUnderTheFingerOnEveryScreen) {
+    Child child = Launch("match2_G");
+    ASSERT_TRUE(AwaitRest(child));
+    const GameObject& layer = *Game().reels.at(0)->layer;
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2560, 1440}}) {
+        Screen::Resize(screen);
+        child.Wait(0.5f);
+        const float before = layer.Position().y;
+        child.Press(Child::At({2, 0}));
+        child.MoveTo(Child::At({2, -4}));
+        EXPECT_NEAR(layer.Position().y - before, -4, 0.05) << screen.x;
+        child.Release();
     }
 }
 

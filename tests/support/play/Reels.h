@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/core/Strings.h"
-#include "platform/draw/Camera.h"
 #include "support/play/Child.h"
 
 namespace pemby::Reels {
@@ -29,14 +28,8 @@ inline bool Fits(const Shown& slice, size_t place, const std::string& word) {
 
 /// Drags a reel down by about that many pictures, lets go and waits for it to settle.
 inline void Turn(Child& child, const Shown& slice, float pictures) {
-    // A reel moves faster than the finger, by the same share of the view on every screen.
-    const float pixelsPerPicture = 200 * 12.9f / Screen::View().Size().y;
-    constexpr float kSlack = 12;
-    const Vec2 start = slice.Centre() - Vec2{0, std::copysign(kSlack, pictures)};
-    child.Press(slice.Centre());
-    child.MoveTo(start, 0);
-    child.MoveTo(start - Vec2{0, pictures * pixelsPerPicture}, 0.1f);
-    child.Release();
+    constexpr float kPictureHeight = 12.9f;
+    child.Drag(slice.Centre(), slice.Centre() - Child::Area({}, {0, kPictureHeight}).Size() * pictures, 0.2f);
     child.Wait(0.35f);
 }
 
@@ -45,7 +38,7 @@ inline bool TurnAWrongOne(Child& child, const std::string& word) {
     const std::vector<Shown> slices = OnLine(child);
     for (size_t place = 0; place < slices.size(); ++place) {
         if (Fits(slices[place], place, word)) continue;
-        Turn(child, slices[place], place == 1 ? -0.8f : 1.2f);
+        Turn(child, slices[place], place == 1 ? -0.6f : 0.9f);
         return true;
     }
     return false;

@@ -15,8 +15,7 @@ void PlayRound(Child& child) {
     child.Note(Child::Moment::Question);
     const std::string word = Question(child);
     const int sparkles = child.TimesHeard("sparkle");
-    // Letters may have stopped on the word by chance, and then a nudge is needed to have them read.
-    if (!TurnAWrongOne(child, word)) Turn(child, OnLine(child).at(0), 0.2f);
+    TurnAWrongOne(child, word);
     if (child.TimesHeard("sparkle") == sparkles) return child.NoteMistake();
     child.WaitUntil([&] { return Question(child) != word; }, kPraise);
 }

@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kSpinSpeed = 75;  // World units a second.
 constexpr float kSnapTime = 0.3f;
-/// A drag of this many pixels moves a reel by the height of the view.
-constexpr float kPixelsPerView = 200;
 /// The world height from which the limits of the column are counted.
 constexpr float kWrapLine = -1;
 
@@ -84,17 +82,16 @@ void LayerController::WrapUp() {
 }
 
 void LayerController::OnBeginDrag(const PointerEventData& pointer) {
-    if (isReady) oldMousePosition = pointer.position;
+    if (isReady) oldMousePosition = Screen::ToWorld(pointer.pressPosition);
 }
 
 void LayerController::OnDrag(const PointerEventData& pointer) {
     if (!oldMousePosition) return;
-    const float pixels = pointer.position.y - std::exchange(oldMousePosition, pointer.position)->y;
+    const float rise = pointer.world.y - std::exchange(oldMousePosition, pointer.world)->y;
     if (!isReady || gameboy->isIntro || listLayerSprite.empty()) return;
     // A snap that is still running would pull the layer out from under the finger.
     Tweens::Kill(*layer);
-    const Rect view = Screen::View();
-    layer->SetY(layer->Position().y + (view.min.y + pixels * view.Size().y) / kPixelsPerView);
+    layer->SetY(layer->Position().y + rise);
     WrapDown();
     WrapUp();
 }

@@ -1,4 +1,4 @@
-// One reel: an endless column of pictures that spins in, is dragged, and snaps to the nearest one.
+// One reel: an endless column of pictures that spins in, follows the finger, and snaps to the nearest one.
 #pragma once
 
 #include "games/choice/gameboy/StudyTypes.h"
@@ -60,7 +60,7 @@ private:
     void WrapUp();
 
     float stopPos = -1e10f;
-    std::optional<Vec2> oldMousePosition;  ///< Screen pixels, during a drag that the reel has taken.
+    std::optional<Vec2> oldMousePosition;  ///< In the world, during a drag that the reel has taken.
 };
 
 }  // namespace pemby::Gameboy

@@ -26,7 +26,7 @@ constexpr int kOpeningItems = 5;
 constexpr Vec2 kQuizAt{-3.75f, -1.2f};
 constexpr Vec2 kQuizSize{3.9f, 3.5f};
 /// World units in a unit of the question's font size.
-constexpr float kQuizLettering = 0.11f;
+constexpr float kQuizLettering = 0.135f;
 
 enum Order { kMeadow = -10, kToy = 0, kQuiz, kReels, kCover, kBezel, kFriend, kHint };
 
@@ -110,7 +110,7 @@ void AddScreenFront(GameObject& set) {
     GameObject& hint = set.AddChild("Hint", kScreenAt + Vec2{2.1f, 0});
     hint.Add<FingerGuideController>();
     AddSprite(hint, "kit/ui/finger", {.scale = 0.75f, .order = kHint});
-    Sway(hint, {.move = {0, 1}, .period = 1.8f});
+    Sway(hint, {.move = {0, 1.4f}, .period = 2.2f});
 }
 
 void AddQuiz(GameObject& set, GamaManager& game) {
