@@ -50,6 +50,7 @@ constexpr std::array kScreens{
     ScreenEntry{SceneNames::kLessonLobby, BuildLessonLobby},
     ScreenEntry{SceneNames::kLoading, BuildLoading},
     ScreenEntry{SceneNames::kGameList, BuildGameList, true},
+    ScreenEntry{SceneNames::kGameMenu, BuildGameList, true},
     ScreenEntry{SceneNames::kMainLobby, BuildMainLobby, true},
     ScreenEntry{SceneList::kLogo, BuildLogo, true},
     ScreenEntry{"GameDBScene", BuildDatabaseStart, true},

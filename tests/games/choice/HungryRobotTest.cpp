@@ -76,18 +76,21 @@ TEST(HungryRobotTest, TheMonsterSaysItsQuestionAndTakesNoBoxUntilItHasSpatOutAWr
     diner.Feed(true);
 }
 
-TEST(HungryRobotTest, TheAlienGivesBackARightBoxThatCameSecond) {
-    Diner diner("IMAGE_PHONICS_G");
-    diner.Listen();
-    const Shown right = diner.Box(true);
-    diner.child->Tap(diner.Box(false).Centre());
-    diner.child->Wait(0.2f);
-    diner.child->Tap(right.Centre());
-    diner.child->Wait(6);
-    EXPECT_EQ(diner.child->TimesHeard("wrong_"), 1);
-    ASSERT_EQ(diner.Boxes().size(), 3U);
-    diner.Feed(true);
-    diner.TimeUntil([&] { return diner.child->Candies() == 1; });
+TEST(HungryRobotTest, ARightBoxThatCameSecondGoesBackToItsPlace) {
+    for (const char* variant : {"IMAGE_PHONICS_G", "IMAGE_IMAGE_G"}) {
+        SCOPED_TRACE(variant);
+        Diner diner(variant);
+        diner.Listen();
+        const Shown right = diner.Box(true);
+        diner.child->Tap(diner.Box(false).Centre());
+        diner.child->Wait(0.2f);
+        diner.child->Tap(right.Centre());
+        diner.child->Wait(6);
+        EXPECT_EQ(diner.child->TimesHeard("wrong_"), 1);
+        ASSERT_EQ(diner.Boxes().size(), 3U);
+        diner.Feed(true);
+        diner.TimeUntil([&] { return diner.child->Candies() == 1; });
+    }
 }
 
 TEST(HungryRobotTest, TheRightLetterIsDealtFromAListOfMany) {

@@ -8,20 +8,17 @@ namespace {
 /// Longer than any guest takes to eat a box and give it back.
 constexpr float kChewing = 5.5f;
 
-/// Empty while nothing is asked. Of a word with a blank only the rest can be read.
+/// Empty while nothing is asked. A word with a blank is known by its picture.
 std::string Question(const Child& child) {
     const Rect tummy = Child::Area({-5.1f, -2.45f}, {4, 3});
     if (!child.Things("listen").empty()) return child.LastSaid();
-    for (const Shown& shown : child.Words(tummy)) {
-        if (child.lesson.variant != "BLANK_PHONICS" || shown.word.starts_with(' ')) return ToLower(Trim(shown.word));
-    }
-    return "";
+    const std::vector<Shown> shown =
+        child.lesson.variant == "BLANK_PHONICS" ? child.Pictures(tummy) : child.Words(tummy);
+    return shown.empty() ? "" : ToLower(shown.front().word);
 }
 
 bool Answers(const std::string& variant, const std::string& asked, const std::string& held) {
-    const std::set<std::string> wordsKnown{"lion", "key", "kite", "jam", "leaf"};
     const std::set<std::string> goTogether{"monkey banana", "rabbit carrot", "mouse cheese", "cow milk", "hen egg"};
-    if (variant == "BLANK_PHONICS") return wordsKnown.contains(held + asked);
     if (variant == "IMAGE_IMAGE_CORRELATION") return goTogether.contains(asked + " " + held);
     if (variant == "SENTENCE_IMAGE") return Contains(asked, held);
     return IsAlike(Contains(variant, "PHONICS") ? Likeness::FirstLetter : Likeness::Word, asked, held);
@@ -32,8 +29,7 @@ void PlayRound(Child& child) {
     child.Tap(Child::At({-5.1f, -2.45f}));
     child.Wait(0.4f);
     const std::string asked = Question(child);
-    // Also those that are stuck at the mouth.
-    const std::vector<Shown> boxes = child.Pictures(Child::Area({0, 1.5f}, {18, 7}));
+    const std::vector<Shown> boxes = child.Pictures(Child::Area({3.5f, -1.75f}, {8, 0.2f}));
     const bool mistake = child.OwesMistake();
     const auto box = std::ranges::find_if(
         boxes, [&](const Shown& one) { return Answers(child.lesson.variant, asked, one.word) != mistake; });

@@ -60,12 +60,8 @@ Routine DragDropWord::WatchFlight() {
 }
 
 void DragDropWord::FinishFlight() {
-    const EaterRules eater = Game().Eater();
-    if (Game().gameState != GameState::PLAY) {
-        // Another box was first. This one waits at the mouth, unless it would be too small to be tapped there.
-        if (eater.boxScale == 0) FlyHome(0);
-        return;
-    }
+    // Another box was first. This one may be the right one, and must not be left where nobody looks for it.
+    if (Game().gameState != GameState::PLAY) return FlyHome(0);
     if (!AtMouth()) {
         SetGame();
         robotControler->InitGame();
@@ -79,6 +75,7 @@ void DragDropWord::FinishFlight() {
     if (Game().CheckAnswer(*this, tempImage->sprite ? tempImage->sprite->name : "")) {
         Invoke(&DragDropWord::HideObject, kHideDelay);
     } else {
+        const EaterRules eater = Game().Eater();
         FlyHome(Game().Rules().IsPhonics() ? eater.toReturnInPhonics : eater.toReturn);
     }
 }

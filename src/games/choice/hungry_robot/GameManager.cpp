@@ -138,6 +138,8 @@ void GameManager::ShowQuestion() const {
 
 void GameManager::ShowBlank() const {
     constexpr Vec2 kCoverOffset{0.18f, -0.03f};
+    // Many words end alike, so only the picture tells which letter is missing.
+    ShowInWindow(RoundWord().image, 0);
     const std::string first = LetterAt(RoundWord().name, 0);
     robotWindowPhonicsText->text = "<color=red>" + Text::Escape(first) + "</color>";
     robotWindowText->text = "    " + Text::Escape(RoundWord().name.substr(first.size()));

@@ -16,6 +16,10 @@ constexpr Vec2 kGuestAt{-5.1f, -4.75f};
 constexpr Vec2 kWindowSize{3.9f, 2.9f};
 /// The side of a question's picture.
 constexpr float kWindowPicture = 2.7f;
+/// A word with a blank shares the window with its picture.
+constexpr float kPictureOverWord = 1.75f;
+constexpr Vec2 kPictureOverWordAt{0, 0.56f};
+constexpr Vec2 kWordAt{0, -0.87f};
 /// For the quiz types that set no scale of their own.
 constexpr float kWindowScale = 0.25f;
 
@@ -64,9 +68,11 @@ void AddWindow(GameObject& tummy, GameManager& game) {
     const Asks asks = game.Rules().asks;
     const bool speaks = asks == Asks::Speaker;
     const float scale = game.Rules().askScale > 0 ? game.Rules().askScale : kWindowScale;
+    const Vec2 at = asks == Asks::Blank ? kPictureOverWordAt : Vec2{};
+    const float side = asks == Asks::Blank ? kPictureOverWord : kWindowPicture;
     game.quizWindow = AddSprite(window, speaks ? Art("props/listen") : "",
-                                {.scale = scale, .fit = Vec2{kWindowPicture, kWindowPicture} / scale});
-    MakeTappable(game.quizWindow->Object(), kWindowSize / scale, game.Bind(&GameManager::PlaySounds));
+                                {.at = at, .scale = scale, .fit = Vec2{side, side} / scale});
+    MakeTappable(game.quizWindow->Object(), kWindowSize / scale, game.Bind(&GameManager::PlaySounds), -at / scale);
     if (asks == Asks::Text) {
         const bool sentence = game.quizType == QuizType::SENTENCE_IMAGE;
         const TextStyle style{.fontSize = sentence ? 0.7f : 1.5f,
@@ -74,11 +80,10 @@ void AddWindow(GameObject& tummy, GameManager& game) {
         game.robotWindowTextMesh = AddText(window, "", {.frame = {kWindowSize - Vec2{0.3f, 0.2f}}, .style = style});
     } else if (asks == Asks::Blank) {
         // The cover's place is worked out for letters one unit high.
-        GameObject& word = window.AddChild("Word");
-        word.localScale = {1.25f, 1.25f};
+        GameObject& word = window.AddChild("Word", kWordAt);
         game.robotWindowText = AddText(word, "");
         game.robotWindowPhonics =
-            AddImage(word, "kit/ui/panel_small", {.frame = {{0.72f, 1.25f}}, .color = Color::Hex(0xffdd7a)});
+            AddImage(word, "kit/ui/panel_small", {.frame = {{0.72f, 1.1f}}, .color = Color::Hex(0xffdd7a)});
         game.robotWindowPhonicsText = AddText(game.robotWindowPhonics->Object(), "", {.at = {0, 0.03f}});
     }
 }

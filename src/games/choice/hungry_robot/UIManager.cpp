@@ -2,6 +2,7 @@
 
 #include "games/choice/hungry_robot/GameManager.h"
 #include "kit/AudioManager.h"
+#include "kit/SceneNames.h"
 #include "kit/Utils.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scene.h"
@@ -39,7 +40,7 @@ void UIManager::OnClickGameButton(GameObject& shadowImage) {
 }
 
 void UIManager::OnClickGameButton() {
-    Scenes::Load("06_Game");
+    Scenes::Load(SceneNames::kGameMenu);
 }
 
 void UIManager::OnClickExitButton() {
