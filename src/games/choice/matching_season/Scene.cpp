@@ -21,16 +21,17 @@ using enum GameManager::StudyType;
 // With the host on the left.
 constexpr Vec2 kHostAt{-7.3f, -4.7f};
 constexpr Vec2 kBoothAt{-4.7f, 0};
-constexpr Vec2 kSignAt{1, 2.2f};
+constexpr Vec2 kSignAt{0.9f, 2.2f};
 constexpr Vec2 kFrameAt{6.2f, 1.3f};
-constexpr Vec2 kFirstWindowAt{-1.05f, -2.5f};
-constexpr Vec2 kWindowStep{2.75f, 0};
+constexpr Vec2 kFirstWindowAt{-1.15f, -2.5f};
+constexpr Vec2 kWindowStep{2.83f, 0};
 
 constexpr Vec2 kOpening{3.2f, 3.6f};
-constexpr Vec2 kSignSize{5.6f, 1.9f};
+constexpr Vec2 kSignSize{6.2f, 1.9f};
 constexpr Vec2 kWindowSize{2.6f, 2.6f};
-constexpr Vec2 kPictureSize{1.8f, 1.8f};
-constexpr float kFramedScale = 1.25f;
+constexpr Vec2 kPictureSize{1.95f, 1.95f};
+constexpr float kWindowScale = 1.04f;
+constexpr float kFramedScale = 1.2f;
 constexpr float kHostScale = 0.72f;
 
 enum Order { kBooth = 0, kCharacter = 1, kCurtain = 2, kHost = 5, kSign = 6, kHolder = 7, kPicture = 10 };
@@ -108,16 +109,17 @@ void AddHost(GameObject& world, const ThemeArt& art, Behind behind, GameManager&
 
 void AddSign(GameObject& world, const ThemeArt& art, Color rim, GameManager& game) {
     GameObject& sign = AddPanel(world, "Word", {.at = art.At(kSignAt), .size = kSignSize, .rim = rim, .order = kSign});
-    AddSprite(sign, "kit/ui/speaker", {.at = {-2.05f, 0}, .color = rim, .fit = {0.9f, 0.9f}});
+    AddSprite(sign, "kit/ui/speaker", {.at = {-2.35f, 0}, .color = rim, .fit = {0.9f, 0.9f}});
     auto& quiz = sign.Add<QuizObject>();
-    quiz.wordText = AddText(sign, "", {.at = {0.5f, 0.05f}, .frame = {{3.7f, 0}}, .style = {.fontSize = 1.2f}});
+    quiz.wordText = AddText(sign, "", {.at = {0.5f, 0.05f}, .frame = {{4.4f, 0}}, .style = {.fontSize = 1.2f}});
     MakeTappable(sign, kSignSize, quiz.Bind(&QuizObject::OnClick));
     sign.SetActive(false);
     game.quizObj = sign;
 }
 
 GameObject& AddWindow(GameObject& world, const ThemeArt& art, Vec2 at) {
-    GameObject& holder = AddSprite(world, art.Prop("window"), {.at = at, .order = kHolder}).Object();
+    GameObject& holder =
+        AddSprite(world, art.Prop("window"), {.at = at, .scale = kWindowScale, .order = kHolder}).Object();
     SpriteRenderer& picture = AddSprite(holder, "", {.order = kPicture, .fit = kPictureSize});
     // The halo, which only grows on the copy that flies into the frame.
     AddSprite(picture.Object(), "kit/ui/rays", {.scale = 0, .color = Palette::kSun, .fit = {1.4f, 1.4f}});

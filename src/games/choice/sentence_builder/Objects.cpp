@@ -34,7 +34,7 @@ void AnswerObject::OnTap() {
         game.CheckAnswer(_word) ? Cheer() : Fail();
     } else if (const Word* listed = FindWord(game._wordInfo, _word.name);
                listed && game.gameState() == GameState::WAIT) {
-        Log::Info("QuizBox Click {}", listed->audio->name);
+        Log::Info("QuizBox Click {}", listed->audio ? listed->audio->name : "");
         Choice::Say(*listed);
     }
 }

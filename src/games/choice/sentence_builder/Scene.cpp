@@ -22,13 +22,15 @@ using enum GameManager::Studytype;
 constexpr Vec2 kHostAt{-6.9f, -4.75f};
 constexpr Vec2 kFrameAt{-4.9f, 1.2f};
 constexpr Vec2 kStripAt{2.9f, 2.1f};
-constexpr Vec2 kFirstCardAt{-1.9f, -2.85f};
-constexpr Vec2 kCardStep{4.1f, 0};
+constexpr Vec2 kFirstCardAt{-2.7f, -2.7f};
+constexpr Vec2 kCardStep{4.55f, 0};
 
 constexpr Vec2 kStripSize{10.8f, 1.9f};
-constexpr Vec2 kCardSize{3.6f, 1.9f};
+constexpr Vec2 kCardSize{4.2f, 2.2f};
 constexpr Vec2 kPictureSize{2.5f, 2.5f};
-constexpr Vec2 kGapSize{3.1f, 1.25f};
+constexpr float kHolderScale = 1.16f;
+constexpr float kWordWidth = 3.3f;  // A longer word is made smaller.
+constexpr Vec2 kLeastGap{2.4f, 1.25f};
 constexpr float kFontSize = 0.88f;
 constexpr float kHostScale = 0.74f;
 
@@ -63,27 +65,40 @@ Theme ThemeOf(const Settings& settings) {
 
 Text& AddCardText(GameObject& parent, std::string text) {
     return AddText(parent, std::move(text),
-                   {.frame = {{kGapSize.x - 0.3f, 0}}, .order = kWords, .style = {.fontSize = kFontSize}});
+                   {.frame = {{kWordWidth, 0}}, .order = kWords, .style = {.fontSize = kFontSize}});
+}
+
+/// One size for all of a lesson's gaps, which then holds every answer and gives none away.
+Vec2 GapSizeFor(GameObject& world, const std::vector<std::string>& answers) {
+    constexpr float kMargins = 0.45f;
+    Vec2 size = kLeastGap;
+    Text& ruler = AddCardText(world, "");
+    for (const std::string& answer : answers) {
+        ruler.text = Text::Escape(answer);
+        size.x = std::max(size.x, std::min(ruler.Measure().x, kWordWidth) + kMargins);
+    }
+    ruler.Object().DestroyNow();
+    return size;
 }
 
 /// The words before and after the gap, made smaller where the strip would not hold them. Returns the gap's middle.
-Vec2 AddSentenceWords(GameObject& sentence, const std::string& text) {
+Vec2 AddSentenceWords(GameObject& sentence, const std::string& text, float gapWidth) {
     constexpr float kSpace = 0.14f;
-    constexpr float kRoom = kStripSize.x - kGapSize.x - 1;
+    const float room = kStripSize.x - gapWidth - 1;
     const size_t gap = std::min(text.find(kGapMark), text.size());
     const auto add = [&](const std::string& words) -> Text& {
         return AddText(sentence, Text::Escape(words), {.order = kWords, .style = {.fontSize = kFontSize}});
     };
     Text& before = add(text.substr(0, gap));
     Text& after = add(text.substr(std::min(gap + kGapMark.size(), text.size())));
-    const float shrink = kRoom / std::max(kRoom, before.Measure().x + after.Measure().x);
+    const float shrink = room / std::max(room, before.Measure().x + after.Measure().x);
     before.style.fontSize = after.style.fontSize = kFontSize * shrink;
 
     const float left = before.Measure().x;
     const float right = after.Measure().x;
     const float middle = (left - right) / 2;
-    before.Object().localPosition.x = middle - (kGapSize.x + left + kSpace) / 2;
-    after.Object().localPosition.x = middle + (kGapSize.x + right + kSpace) / 2;
+    before.Object().localPosition.x = middle - (gapWidth + left + kSpace) / 2;
+    after.Object().localPosition.x = middle + (gapWidth + right + kSpace) / 2;
     return {middle, 0};
 }
 
@@ -92,18 +107,19 @@ void AddSentences(GameObject& world, Vec2 at, Color rim, const Settings& setting
     game.quizText = world.AddChild("Sentences", at);
     const std::vector<std::string> pictures = settings.List("pictures");
     const std::vector<std::string> answers = settings.List("answers");
+    const Vec2 gapSize = GapSizeFor(world, answers);
     for (size_t i = 0; const std::string& text : settings.List("sentences")) {
         GameObject& sentence = game.quizText->AddChild(pictures.at(i));
-        const Vec2 gap = AddSentenceWords(sentence, text);
+        const Vec2 gap = AddSentenceWords(sentence, text, gapSize.x);
         AddImage(sentence, "kit/ui/panel",
-                 {.at = gap, .frame = {kGapSize}, .color = rim.WithAlpha(0.25f), .order = kGap, .borderScale = 0.7f});
+                 {.at = gap, .frame = {gapSize}, .color = rim.WithAlpha(0.25f), .order = kGap, .borderScale = 0.7f});
         GameObject& target = AddCardText(sentence, Text::Escape(answers.at(i++))).Object();
         target.localPosition = gap;
         game.targetPos.emplace_back(target);
         sentence.SetActive(false);
     }
 
-    game.answerWindow = AddPanel(world, "Answer", {.size = kGapSize, .rim = rim, .order = kWords, .roundness = 0.7f});
+    game.answerWindow = AddPanel(world, "Answer", {.size = gapSize, .rim = rim, .order = kWords, .roundness = 0.7f});
     game.answerText = AddCardText(*game.answerWindow, "");
     game.answerWindow->SetActive(false);
 }
@@ -121,8 +137,8 @@ void React(GameObject& card, GameObject& holder, Animator& host, bool right) {
     constexpr float kSquash = 0.88f;
     constexpr float kSpringTime = 0.3f;
     host.SetTrigger(right ? "correct" : "incorrect");
-    holder.localScale = {kSquash, kSquash};
-    Tweens::Scale(holder, 1, kSpringTime).SetEase(Ease::OutBack);
+    holder.localScale = Vec2{kSquash, kSquash} * kHolderScale;
+    Tweens::Scale(holder, kHolderScale, kSpringTime).SetEase(Ease::OutBack);
     if (right) {
         Effects::Sparkle(card);
         AudioManager::Instance->PlayMultiAudio(Clips::Get("effects/sparkle"), 0.5f);
@@ -134,7 +150,8 @@ void React(GameObject& card, GameObject& holder, Animator& host, bool right) {
 
 /// The holder stays where it is; only the word on it flies.
 void AddCard(GameObject& world, const ThemeArt& art, Vec2 at, Animator& host, GameManager& game) {
-    GameObject& holder = AddSprite(world, art.Prop("card"), {.at = at, .order = kHolder}).Object();
+    GameObject& holder =
+        AddSprite(world, art.Prop("card"), {.at = at, .scale = kHolderScale, .order = kHolder}).Object();
     GameObject& card = world.AddChild("Card", at);
     auto& answer = card.Add<AnswerObject>();
     answer.text = AddCardText(card, "");
