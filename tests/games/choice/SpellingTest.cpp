@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/draw/Camera.h"
 #include "support/play/LetterDragging.h"
 
 namespace pemby {
@@ -152,6 +153,34 @@ TEST_F(SpellingTest, KeyboardLettersAreReplacedTakenOutAndJudgedByCase) {
     EXPECT_THAT(OpenBlanks(child), IsEmpty());
     child.Wait(0.6f);
     EXPECT_THAT(OpenBlanks(child), SizeIs(3)) << "CAT is not cat";
+}
+
+TEST_F(SpellingTest, ARowThatIsCorrectedInTimeIsNotCleared) {
+    Child& child = Launch("*_FillInTheBlanks_*");
+    Spell(child, "cap");
+    Place(child, "t", 2);
+    child.Wait(3);
+    EXPECT_EQ(child.TimesHeard("right_"), 1);
+    EXPECT_THAT(OpenBlanks(child), IsEmpty());
+}
+
+TEST_F(SpellingTest, TheBlocksStayOnTheirLedgeWhateverShapeTheWindowTakes) {
+    Child& child = Launch("*_WordScramble_INITIAL_G", {"cat"}, {"c"});
+    const float ledge = Screen::ToWorld(Loose(child).at(0).at).y;
+    for (const Vec2 screen : {Vec2{1280, 800}, Vec2{1024, 768}, Vec2{1600, 720}}) {
+        Screen::Resize(screen);
+        child.Wait(0.1f);
+        EXPECT_NEAR(Screen::ToWorld(Loose(child).at(0).at).y, ledge, 0.01) << screen.x;
+    }
+}
+
+TEST_F(SpellingTest, ATeachersNextSentenceGetsNoPraiseForTheLast) {
+    Child& child = Launch("*_MixMatchSentence_*_M", {"go", "go"});
+    child.Drag(Loose(child, "cloth").at(0).at, Pieces(child, "blank").at(0).at);
+    app->TapPicture("Next");
+    child.Wait(3);
+    EXPECT_EQ(child.TimesHeard("snap"), 1);
+    EXPECT_EQ(child.TimesHeard("right_"), 0);
 }
 
 TEST_F(SpellingTest, AWordCountsNeitherOnItsTwinNorOnAFilledBlank) {

@@ -5,12 +5,15 @@
 namespace pemby::FillInTheBlanks {
 
 void MainImageItem::SetInfo(const Word& word) {
+    CancelInvoke(&MainImageItem::RefreshBlank);
     ShowWord(word);
     wordBlank->FitLongWord();
     quizState = GameState::PLAY;
 }
 
 bool MainImageItem::OnCheckAnswer() {
+    // The row has changed, so it is no longer the wrong one that was to be cleared.
+    CancelInvoke(&MainImageItem::RefreshBlank);
     if (quizState != GameState::PLAY) {
         RefreshBlank();
         quizState = GameState::PLAY;

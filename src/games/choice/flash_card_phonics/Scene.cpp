@@ -202,6 +202,7 @@ void Build(Scene& scene, const Settings& settings) {
     auto& ui = stage.AddManager<UIManager>("UIManager");
     GameObject& canvas = stage.AddGameCanvas();
     ui.canvasScalers = {canvas.Get<Canvas>()};
+    ui.camera = stage.camera;
     GameObject& cards = AddCards(canvas, ui);
     NavigationButtonManager& navigation = AddNavigation(cards, ui);
     AddView(canvas, ui);

@@ -57,14 +57,6 @@ void ViewItemController::OnClickViewButton(const GameObject& object) const {
     if (const auto* balloon = Scenes::FindFirst<BalloonManager>()) balloon->ShowReplay(true);
 }
 
-void UIManager::Start() {
-    // Compared as a double, 16:10 in single precision lies just above it, and so matches the height.
-    constexpr double kNarrow = 1.6;
-    for (const Ref<Canvas>& canvas : canvasScalers) {
-        canvas->matchWidthOrHeight = double(Screen::Aspect()) <= kNarrow ? 0 : 1;
-    }
-}
-
 void UIManager::OnClickMenuButton(GameObject& button) const {
     GameManager& game = *GameManager::instance;
     if (!game.IsReview()) {

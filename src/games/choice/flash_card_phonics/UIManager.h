@@ -1,9 +1,9 @@
 // The way through the phonics viewer: from the lobby of letters, by three pictures, to the carousel.
 #pragma once
 
+#include "games/choice/common/ScreenMatch.h"
 #include "games/choice/common/WordListUI.h"
 #include "games/choice/flash_card_phonics/MainImageController.h"
-#include "platform/ui/Canvas.h"
 
 namespace pemby::FlashCardPhonics {
 
@@ -32,7 +32,7 @@ public:
     void OnClickViewButton(const GameObject& object) const;
 };
 
-class UIManager : public Component {
+class UIManager : public Choice::ScreenMatch {
 public:
     Ref<LobbyManager> lobbyManager;
     Ref<GameObject> lobbyPanel;
@@ -40,15 +40,11 @@ public:
     Ref<ViewItemController> viewItemController;
     Ref<MainImageController> mainImageController;
     Ref<Choice::Strip> wordListUI;
-    std::vector<Ref<Canvas>> canvasScalers;
 
     /// `button` is named after its letter.
     void OnClickMenuButton(GameObject& button) const;
     void OnClickRefreshButton() { lobbyPanel->SetActive(true); }
     void ArrowButtonClick(bool isClick) const { wordListUI->ArrowButtonClick(isClick); }
-
-protected:
-    void Start() override;
 };
 
 /// The strip of letters, last letter first. A drag on it or a choice from it closes it.

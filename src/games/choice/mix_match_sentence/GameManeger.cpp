@@ -47,6 +47,8 @@ void GameManeger::SetGameState(GameState state) {
 
 void GameManeger::SetGame(int index) {
     CancelInvoke();
+    // A teacher may move on while the last sentence is still being praised.
+    Utils::Invoke(nullptr, 0);
     round = size_t(index);
     checkCount = 0;
     for (const Ref<GameObject>& object : std::exchange(listWordObject, {})) object->DestroyNow();

@@ -39,6 +39,16 @@ struct Hand {
         for (size_t j = 0; j < std::min(count, slots.size()); ++j) {
             const std::string& character = word.at(size_t(exIndex.at(j)));
             if (HasBlock(character)) slots[j] = character;
+            if (character == " ") Log::Info(" blank ");
+        }
+    }
+
+    /// Takes out the blocks of the positions that start filled.
+    void Withhold(const std::vector<int>& preFilled) {
+        for (size_t j = 0; j < slots.size(); ++j) {
+            std::string& slot = slots[j];
+            if (std::ranges::count(preFilled, int(j)) > 0) slot.clear();
+            if (!slot.empty()) Log::Info("{}{} {}", Choice::IsCapital(slot) ? " UP:" : " LO:", j, slot);
         }
     }
 
@@ -73,9 +83,7 @@ Hand DealHand(const std::string& word, const std::vector<int>& exIndex, const st
             break;
         case RANDOM_3:
             hand.TakeOwnLetters(exIndex, hand.word.size());
-            for (const int position : preFilled) {
-                if (position < std::ssize(hand.slots)) hand.slots[size_t(position)].clear();
-            }
+            hand.Withhold(preFilled);
             break;
         case INITIAL:
         case ENDBLANK: hand.Offer(game.phonicsInfo); break;

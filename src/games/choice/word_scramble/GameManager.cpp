@@ -19,12 +19,6 @@ void GameManager::OnCreate() {
     Utils::DifferRandom(wordInfo);
 }
 
-void UIManager::Start() {
-    constexpr double kNarrowAspect = 1.6;
-    for (const Ref<Canvas>& canvas : canvasScalers)
-        canvas->matchWidthOrHeight = double(Screen::Aspect()) <= kNarrowAspect ? 0 : 1;
-}
-
 void UIManager::OnClickRefreshButton() {
     AudioManager::Instance->PlayEffAudio("ButtonSound", 1);
     const GameManager& game = *GameManager::instance;

@@ -1,8 +1,8 @@
 // The letter-block game's words and variant, and its screen controls.
 #pragma once
 
+#include "games/choice/common/ScreenMatch.h"
 #include "kit/Word.h"
-#include "platform/ui/Canvas.h"
 
 namespace pemby::Choice {
 class WordListUI;
@@ -38,16 +38,11 @@ protected:
     void OnCreate() override;
 };
 
-class UIManager : public Component {
+class UIManager : public Choice::ScreenMatch {
 public:
-    std::vector<Ref<Canvas>> canvasScalers;
-
     /// Deals the same word again in ALL, and goes back to the first word in RANDOM_ALL.
     void OnClickRefreshButton();
     void ArrowButtonClick(bool isClick);
-
-protected:
-    void Start() override;
 };
 
 }  // namespace pemby::WordScramble

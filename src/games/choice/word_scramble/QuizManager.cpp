@@ -61,12 +61,18 @@ std::vector<int> QuizManager::SetInfo(const Word& word) {
     using enum GameManager::GameType;
     AlphabetController& dealer = *GameManager::instance->alphabetController;
     std::vector<int> indexes = ShowWord(word);
+    for (const int position : indexes) Log::Info("index Arr : {}", position);
     const int n = int(indexes.size());
     std::vector<int> given;
     switch (GameManager::instance->gameType) {
         case INITIAL: given = Deal::IndicesWhere(n, [](int i) { return i > 0; }); break;
         case ENDBLANK: given = Deal::IndicesWhere(n, [n](int i) { return i < n - 1; }); break;
-        case RANDOM_3: given = dealer.RandomNumList = RandomNumList(n, (n + 1) / 2); break;
+        case RANDOM_3: {
+            const int half = (n + 1) / 2;
+            given = dealer.RandomNumList = RandomNumList(n, half);
+            Log::Info("=={},{},{}", n, half, given.size());
+            break;
+        }
         case ALL:
         case RANDOM_ALL:
             if (n <= AlphabetController::kRowLength) break;
@@ -84,8 +90,17 @@ std::vector<int> QuizManager::SetInfo(const Word& word) {
 std::vector<int> QuizManager::RandomNumList(int n, int k) {
     std::vector<int> numbers(size_t(std::max(n, 0)));
     std::iota(numbers.begin(), numbers.end(), 1);
-    Utils::DifferRandom(numbers);
-    numbers.resize(std::min(size_t(k), numbers.size()));
+    const int drawn = std::clamp(k, 0, int(numbers.size()));
+    for (int i = 0; i < drawn; ++i) {
+        const int j = Random::Range(i, n);
+        Log::Info("ranArr : {}", numbers[size_t(i)]);
+        Log::Info("ranIdx : {}", j);
+        Log::Info("tmp : {}", numbers[size_t(j)]);
+        Log::Info("==========");
+        std::swap(numbers[size_t(i)], numbers[size_t(j)]);
+    }
+    numbers.resize(size_t(drawn));
+    Log::Info("outArr.Length : {}", drawn);
     return numbers;
 }
 

@@ -117,6 +117,7 @@ void Build(Scene& scene, const Settings& settings) {
     auto& ui = stage.AddManager<UIManager>("UIManager");
     GameObject& canvas = stage.AddGameCanvas();
     ui.canvasScalers = {canvas.Get<Canvas>()};
+    ui.camera = stage.camera;
     game.quizManager = AddQuizManager(stage.world, canvas);
 
     const bool practice = game.gameType == GameType::ALL;
