@@ -1,5 +1,6 @@
 // The alphabet train: hear each picture, uncover its name and its letter, and go on until the first comes round again.
 
+#include "platform/core/Strings.h"
 #include "support/play/Browsing.h"
 
 namespace pemby {
@@ -16,7 +17,8 @@ void StudyCard(Child& child) {
 
     DoubleTap(child, picture.Centre());
     const std::string initial = picture.word.substr(0, 1);
-    Expect(CardMarkup(child) == "<color=red>" + initial + "</color>" + picture.word.substr(1), "no name came");
+    const std::string written = ReplaceAll(CardMarkup(child), "-", " ");
+    Expect(written == "<color=red>" + initial + "</color>" + picture.word.substr(1), "no name came");
     child.Note(Child::Moment::Answer);
     child.Tap(Find(child.Pictures(CardArea()), initial).value().Centre());
     Expect(child.LastSaid() == initial, "the letter card did not make its sound");

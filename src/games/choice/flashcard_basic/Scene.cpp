@@ -53,7 +53,7 @@ void Build(Scene& scene, const Settings& settings) {
     GameStage stage(scene, settings, {.backdrop = "choice/flashcard_basic/classroom", .music = "menu"});
     stage.AddManager<GameManager>("GameManager");
     AddRig(stage.world, "choice/flashcard_basic/mobile");
-    Animator& teacher = AddRig(stage.world, "choice/flashcard_basic/owl", {.at = {-6.1f, -4.5f}, .scale = 0.95f});
+    Animator& teacher = AddRig(stage.world, "choice/flashcard_basic/giraffe", {.at = {-5.85f, -4.5f}, .scale = 0.95f});
     Animator& pupil = AddRig(stage.world, "characters/chick", {.at = {5.7f, -4.4f}, .scale = 0.72f, .flipX = true});
 
     GameObject& canvas = stage.AddGameCanvas();
