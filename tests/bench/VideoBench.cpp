@@ -10,7 +10,7 @@
 #include "platform/draw/Display.h"
 #include "platform/media/AudioData.h"
 #include "platform/media/Speaker.h"
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 #include "platform/runtime/StepClock.h"
 #include "shell/screens/common/LessonContent.h"
 #include "shell/services/EduDataController.h"

@@ -1,4 +1,4 @@
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 
 #include <gmock/gmock.h>
 

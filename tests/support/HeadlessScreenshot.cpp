@@ -1,7 +1,7 @@
 // The headless app's pictures of the screen. No graphics library is started before the first one is asked for.
 #include "platform/draw/Camera.h"
 #include "platform/draw/Display.h"
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 #include "support/Headless.h"
 
 namespace pemby {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/draw/Image.h"
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 
 namespace pemby {
 

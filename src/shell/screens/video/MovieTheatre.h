@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/draw/Image.h"
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 #include "platform/motion/Animator.h"
 #include "shell/screens/video/VideoPlayManagerBase.h"
 

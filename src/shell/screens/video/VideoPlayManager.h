@@ -2,7 +2,7 @@
 #pragma once
 
 #include "kit/widgets/SliderDrag.h"
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 #include "shell/screens/video/VideoPlayManagerBase.h"
 
 namespace pemby {

@@ -1,7 +1,7 @@
 // The lesson movie player: streams or plays the chosen movies, with seeking, volume and a buffered bar.
 #pragma once
 
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 #include "platform/ui/Slider.h"
 #include "shell/screens/video/VideoPlayManagerBase.h"
 #include "shell/services/Answer.h"

@@ -1,4 +1,4 @@
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 
 #include "platform/core/Log.h"
 #include "platform/media/MovieSettings.h"
