@@ -14,6 +14,9 @@ struct WebSettings {
     Path caFile;  ///< A PEM file of roots to trust besides the system's.
     /// How long a server may be silent. An answer that is kept in memory must be whole within three times as long.
     std::chrono::milliseconds patience = std::chrono::seconds(20);
+    /// For runs that nobody watches: asking whether a request is done waits until it is. Every request then takes one
+    /// frame, so that the speed of the machine does not change the run.
+    bool lockStep = false;
 };
 
 /// Starts its thread with the first request, and aborts what is under way when it ends.

@@ -18,6 +18,7 @@ WebRequest::~WebRequest() {
 }
 
 bool WebRequest::IsDone() const {
+    if (!transfer_->IsDone() && WebClient::Current().settings_.lockStep) transfer_->Wait();
     return transfer_->IsDone();
 }
 
@@ -30,7 +31,7 @@ const WebResponse& WebRequest::Response() const {
 }
 
 void WebRequest::Abort() const {
-    if (!IsDone()) WebClient::Current().Abort(*transfer_);
+    if (!transfer_->IsDone()) WebClient::Current().Abort(*transfer_);
 }
 
 std::string PercentEncode(std::string_view text) {
