@@ -208,6 +208,7 @@ TEST_F(ParentArea, AChosenBookIsTheChildsFromThenOnAndASecondTapIsIgnored) {
     EXPECT_EQ(BookOfTheLessons(), "3");
 
     Scenes::Load(SceneNames::kParent);
+    app().AwaitScreen(SceneNames::kParent);
     ChooseChild(app(), "서윤");
     EXPECT_EQ(BookOfTheLessons(), "3") << "the card must not bring the old book back";
 }

@@ -120,8 +120,10 @@ void ParentManager::Bb_MyOnClick(GameObject& g) {
     ConChackView->SetActive(true);
 }
 
-void ParentManager::SelectChild_DataLoadComp(const Answer& /*o*/) {
+void ParentManager::SelectChild_DataLoadComp(const Answer& o) {
     Net().DataLoadComp -= Bind(&ParentManager::SelectChild_DataLoadComp);
+    // Completed lessons and edits of the account name the child by this field, and would name the one before.
+    if (Accepted(o) && Net().LoginUser) Net().LoginUser->select_child = Net().SelectChild().child_code;
     chackManager->ResourceLoadComp += Bind(&ParentManager::ResourceLoadComp);
     chackManager->ContentLoadChack(Net().SelectChild().learning_level);
 }

@@ -187,7 +187,7 @@ TEST_F(VideoScreen, ANameCannotLeadOutOfTheBooksFolder) {
 }
 
 TEST_F(VideoScreen, ThePlainPlayerNamesSectionsAndSeeksWhenTheFingerLifts) {
-    Play({Movie("one", "0"), Movie("two", "5", "a,b,c")}, "VideoScene");
+    Play({Movie("one", "0"), Movie("two", "5")}, "VideoScene");
     Tap(kOnTheMovie);
     EXPECT_TRUE(FindText("Warm Up"));
     Press(Along("SeekView", 0.85f));
@@ -197,6 +197,7 @@ TEST_F(VideoScreen, ThePlainPlayerNamesSectionsAndSeeksWhenTheFingerLifts) {
     Wait(0.3f);
     EXPECT_TRUE(FindText("00:05"));
     EXPECT_TRUE(WaitUntil([&] { return FindPicture("two.mp4") && FindText("Your turn!"); }, 1.2f));
+    TapText("Your turn!");  // The movie names no game, and plays on.
     EXPECT_TRUE(WaitUntil([&] { return AtLessonScreen(); }, 6.3f));
 }
 
@@ -240,11 +241,12 @@ TEST_F(StreamedVideoScreen, TheTutorialIsStreamedByItsEncodedNameAndReported) {
 }
 
 TEST_F(StreamedVideoScreen, TheLessonAdvancesOnlyWhenAllWasOpenedAndTheServerTookIt) {
+    net().LoginUser = UserM{.user_code = "1"};
     net().SelectChild().lesson_no = "3";
     Choose({Movie("one"), Movie("two")});
     VideoPlayManagerKivo& manager = Open();
     manager.LessonCompSend();
-    EXPECT_FALSE(net().InFlight());
+    EXPECT_FALSE(net().InFlight() || FindText("All done!"));
 
     Tap(kOnTheMovie);
     TapText("two");
@@ -253,9 +255,11 @@ TEST_F(StreamedVideoScreen, TheLessonAdvancesOnlyWhenAllWasOpenedAndTheServerToo
         {{.status = 500}, "3"}, {{.body = ResultJson("no such child", "0")}, "3"}, {{.body = ResultJson("ok")}, "4"}};
     for (const auto& [answer, lesson] : answers) {
         server.On("/backend/actions/CompStudyAction", answer);
-        Await([&] { manager.LessonCompSend(); });
+        Await([&] { TapText("All done!"); });
+        Step();
         EXPECT_EQ(net().SelectChild().lesson_no, lesson);
     }
+    EXPECT_FALSE(FindText("All done!"));
     EXPECT_THAT(server.Requests(),
                 Contains(testing::Field(&ReceivedRequest::body, HasSubstr("lesson_num=4"))).Times(3));
 }

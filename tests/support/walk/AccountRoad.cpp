@@ -48,7 +48,14 @@ void TakeTutorial(Visit& app) {
     AwaitLesson(app, 1);
 }
 
+void ScrollUp(Visit& app, const std::string& entry) {
+    const Vec2 at = app.FindText(entry).value().Centre();
+    app.Drag(at, at + Vec2{0, 250});
+    app.Wait(1);
+}
+
 void TakeLesson(Visit& app) {
+    constexpr Vec2 kOnTheMovie{300, 300};
     app.Admire("tabs-lesson");
     app.Choose("play");
     app.AwaitPicture("B1L1_song.mp4");
@@ -58,6 +65,15 @@ void TakeLesson(Visit& app) {
     app.Admire("tabs-lesson-your-turn", 2);
     Press(app, "Your turn!");
     LookIntoGame(app, "tabs-lesson-your-turn-game");
+    for (const char* section : {"Phonics Time", "Reading Time", "Music Time", "Game Time"}) {
+        app.Tap(kOnTheMovie);
+        if (!app.FindText(section)) ScrollUp(app, "Reading Time");
+        Press(app, section);
+    }
+    app.Tap(kOnTheMovie);
+    app.Admire("tabs-lesson-done");
+    Press(app, "All done!");
+    app.AwaitLog("학습 완료를 기록했습니다.");
     app.Choose("back");
     AwaitLesson(app, 1);
 }

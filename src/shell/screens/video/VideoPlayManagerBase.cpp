@@ -71,7 +71,7 @@ void VideoPlayManagerBase::ChangeMovieBtn() {
     const Content& cur = sem.SubContentsList.at(size_t(PlayNum));
     if (std::ranges::count(kSectionsWithGames, std::string_view(cur.MOVIE_TYPE())) == 0) {
         btnYour->SetActive(false);
-    } else if (!cur.SCENE_NAMES().empty()) {
+    } else if (OffersGame(cur)) {
         btnYour->SetActive(true);
         gameEm = cur;
     }
@@ -104,6 +104,7 @@ void VideoPlayManagerBase::GoBack() {
 }
 
 void VideoPlayManagerBase::YoutTurn() {
+    if (gameEm.SCENE_NAMES_G().empty()) return Log::Warning("The movie names no game");
     SetPaused(true);
     PauseMovie();
     const std::vector<std::string> games = Split(gameEm.SCENE_NAMES_G(), '|');

@@ -61,6 +61,8 @@ protected:
     virtual void OnOpenVideoFile(const std::string& folder, const std::string& file) = 0;
     virtual void PauseMovie() = 0;
     virtual void Label(MovieButton& entry) = 0;
+    /// Whether a movie of a section with games shows the your-turn button.
+    virtual bool OffersGame(const Content& /*movie*/) const { return true; }
     virtual void Mb_MyOnClick(GameObject& entry);
     /// The file's place on the disk. Throws for names that would leave the content root.
     Path LocalFile(const std::string& folder, const std::string& file) const;

@@ -101,6 +101,12 @@ void VideoPlayManagerKivo::Update() {
         if (_bufferedSliderRect && _mediaPlayer->IsBuffering()) ShowBuffered(played);
     }
     HidePanelInTime(scrubbing_);
+    const bool isLesson = movPlayType == MovPlayType::LIST_PLAY && NetController::instance->LoggedIn();
+    btnDone->SetActive(isLesson && AllOpened() && !lessonSent_);
+}
+
+bool VideoPlayManagerKivo::AllOpened() const {
+    return std::ranges::count(movComps, kNotOpened) == 0;
 }
 
 void VideoPlayManagerKivo::ShowVideoTime() {
@@ -180,7 +186,7 @@ void VideoPlayManagerKivo::OnRewindButton() {
 
 void VideoPlayManagerKivo::LessonCompSend() {
     for (size_t i = 0; i < movComps.size(); ++i) Log::Info("{} : {}", i, movComps[i]);
-    if (std::ranges::count(movComps, kNotOpened) > 0) {
+    if (!AllOpened()) {
         Log::Info("학습완료 못함");
         return;
     }
@@ -188,6 +194,7 @@ void VideoPlayManagerKivo::LessonCompSend() {
     NetController& net = *NetController::instance;
     if (const auto next = NextLesson(); next && net.DataLoadForm(LDType::LessonComp, *next)) {
         net.DataLoadComp += Bind(&VideoPlayManagerKivo::LessonEduComp);
+        lessonSent_ = true;
     }
 }
 
@@ -197,6 +204,7 @@ void VideoPlayManagerKivo::LessonEduComp(const Answer& o) {
     const auto* answer = o.As<UISResultModel>();
     if (!answer || answer->First().result != kResultSuccess) {
         Log::Warning("The server has not recorded the lesson as done");
+        lessonSent_ = false;
     } else if (const auto next = NextLesson()) {
         net.SelectChild().lesson_no = *next;
     }

@@ -15,6 +15,7 @@ public:
     bool bufferedBarIsFilled = false;     ///< The bar is a picture that fills up as the movie plays.
     Ref<Slider> _videoSeekSlider;         ///< From 0 to 1.
     Ref<Slider> _audioVolumeSlider;       ///< May be absent.
+    Ref<GameObject> btnDone;              ///< Offered to an account's child once every movie of a list has been opened.
     FileLocation _location = FileLocation::AbsolutePathOrURL;
 
     void PlayVideo() override;
@@ -43,12 +44,14 @@ private:
     void OnOpenVideoFile(const std::string& folder, const std::string& file) override;
     void PauseMovie() override { OnPauseButton(); }
     void Label(MovieButton& entry) override;
+    bool OffersGame(const Content& movie) const override { return !movie.SCENE_NAMES().empty(); }
     void Mb_MyOnClick(GameObject& entry) override;
 
     void OnVideoEvent(VideoPlayer& player, VideoEvent event, VideoError error);
     void ShowVideoTime();
     void SetTotalTime();
     void ShowBuffered(float played);
+    bool AllOpened() const;
 
     void Tutorial_DataLoadComp(const Answer& o);
     void LessonEduComp(const Answer& o);
@@ -58,6 +61,7 @@ private:
     float _setAudioVolumeSliderValue = 0;
     bool _wasPlayingOnScrub = false;
     bool scrubbing_ = false;
+    bool lessonSent_ = false;  ///< The completion is on its way, or has been recorded.
     Ref<Image> _bufferedSliderImage;
     std::vector<std::string> movComps;  ///< For each movie, "no" until it has been opened and then "ok".
     std::string serverMovPath;

@@ -42,8 +42,12 @@ GameObject& AddListEntry(GameObject& list) {
 
 /// Down the right side, above the bar. Where it has no entry, a tap is a tap on the movie.
 GameObject& AddList(VideoPlayManagerBase& manager) {
-    const Frame side{{kEntrySize.x, -kBarHeight - kMargin}, Anchor::kBottomRight, Anchor::kTopRight, Anchor::kTopRight};
-    ScrollView& view = AddScrollView(*manager.RemoconView, "List", {.at = {-kMargin, 0}, .frame = side});
+    constexpr float kScrollBarRoom = 36;  // Five entries fill the height exactly, so only the bar tells of a sixth.
+    const Frame side{{kEntrySize.x + kScrollBarRoom, -kBarHeight - kMargin},
+                     Anchor::kBottomRight,
+                     Anchor::kTopRight,
+                     Anchor::kTopRight};
+    ScrollView& view = AddScrollView(*manager.RemoconView, "List", {.at = {-kMargin, 0}, .frame = side, .bars = true});
     OnPointer(view.Object(), EventTriggerType::PointerClick, manager.Bind(&VideoPlayManagerBase::ShowControlPanel));
     auto& column = view.content->Add<ColumnLayout>();
     column.alignment = Anchor::kTop;
@@ -51,16 +55,24 @@ GameObject& AddList(VideoPlayManagerBase& manager) {
     return *view.content;
 }
 
-GameObject& AddYourTurn(GameObject& canvas, Function onClick) {
+struct OfferDef {
+    float x = 0;  ///< From the screen's left edge.
+    const char* sign;
+    const char* label;
+    Color rim;
+};
+
+/// A swaying card in the row of the back button.
+GameObject& AddOffer(GameObject& canvas, const OfferDef& def, Function onClick) {
     constexpr Vec2 kSize{330, kFinger};
-    constexpr Vec2 kBesideBack{340, -74};
-    GameObject& button = AddButton(canvas, "YourTurn", "",
-                                   {.at = kBesideBack, .frame = Frame::At(Anchor::kTopLeft, kSize), .onClick = onClick})
-                             .Object();
-    GameObject& card = AddPanel(button, "Card", {.size = kSize, .rim = Palette::kLeaf});
-    AddImage(card, "screens/video/signs/game", {.at = {-104, 0}, .frame = {{88, 88}}});
-    AddText(card, "Your turn!", {.at = {44, 0}, .style = {.fontSize = 38}});
+    const ButtonDef area{
+        .at = {def.x, -74}, .frame = Frame::At(Anchor::kTopLeft, kSize), .onClick = std::move(onClick)};
+    GameObject& button = AddButton(canvas, def.label, "", area).Object();
+    GameObject& card = AddPanel(button, "Card", {.size = kSize, .rim = def.rim});
+    AddImage(card, def.sign, {.at = {-104, 0}, .frame = {{88, 88}}});
+    AddText(card, def.label, {.at = {44, 0}, .style = {.fontSize = 38}});
     Sway(card, {.turn = 2, .swell = 0.02f, .period = 2});
+    button.SetActive(false);
     return button;
 }
 
@@ -90,7 +102,8 @@ GameObject& AddStage(Scene& scene, VideoPlayManagerBase& manager, float reserved
 
     // These two stay when the panel goes: a child must always see the way out, and that a game is waiting.
     AddControl(canvas, "back", Anchor::kTopLeft, manager.Bind(&VideoPlayManagerBase::PrevPage));
-    manager.btnYour = AddYourTurn(canvas, manager.Bind(&VideoPlayManagerBase::YoutTurn));
+    manager.btnYour = AddOffer(canvas, {340, "screens/video/signs/game", "Your turn!", Palette::kLeaf},
+                               manager.Bind(&VideoPlayManagerBase::YoutTurn));
     return bar;
 }
 
@@ -151,6 +164,8 @@ void BuildVideoSceneKivo(Scene& scene) {
 
     manager._audioVolumeSlider = AddVolumeSlider(bar);
     manager._audioVolumeSlider->onValueChanged += manager.Bind([&manager](float) { manager.OnAudioVolumeSlider(); });
+    manager.btnDone = AddOffer(manager.canvas->Object(), {690, "kit/controls/ok", "All done!", Palette::kSun},
+                               manager.Bind(&Kivo::LessonCompSend));
 }
 
 void BuildVideoScene(Scene& scene) {
