@@ -3,7 +3,8 @@
 import json
 from collections.abc import Iterable
 
-from sample.model import Curriculum, Game
+from sample import bundles
+from sample.model import Curriculum, Game, Lesson
 from sample.outputs import Outputs
 from sample.toolbox.sheet import Entry, Sheet
 from sample.toolbox.sounds import NAMED_SOUNDS
@@ -21,15 +22,23 @@ def lay_out(curriculum: Curriculum, sheets: Iterable[Sheet]) -> Outputs:
     for game in curriculum.games:
         outputs.add(f"{_game_folder(game)}/game.json", _json({"title": game.title, "subtitle": game.subtitle}))
     outputs.add(f"{APP_DATA}/CSV/GameList.csv", _game_list(curriculum))
+    bundled = bundles.bundled_lesson(curriculum)
     for sheet in sheets:
         _add_scene(outputs, sheet)
         _add_word_list(outputs, sheet)
         _add_built_ins(outputs, sheet)
+        if sheet.lesson == bundled:
+            outputs.add(f"{_BUILT_IN_MEDIA}/{bundles.LIST_NAME}.json", bundles.json_list(sheet))
+            outputs.add(f"{_BUILT_IN_MEDIA}/{bundles.LIST_NAME}.xml", bundles.xml_list(sheet))
     return outputs
 
 
 def _game_folder(game: Game) -> str:
     return f"{APP_DATA}/_Game_{game.name}"
+
+
+def scene_file(lesson: Lesson) -> str:
+    return f"{_game_folder(lesson.game)}/scenes/{lesson.scene}.scene"
 
 
 def _json(value: object) -> str:
@@ -54,7 +63,7 @@ def _game_list(curriculum: Curriculum) -> str:
 def _add_scene(outputs: Outputs, sheet: Sheet) -> None:
     lesson = sheet.lesson
     scene = {"game": lesson.game.name, "variant": lesson.variant, "mode": lesson.mode, "settings": sheet.settings}
-    outputs.add(f"{_game_folder(lesson.game)}/scenes/{lesson.scene}.scene", _json(scene))
+    outputs.add(scene_file(lesson), _json(scene))
 
 
 def _item(entry: Entry) -> dict[str, str]:

@@ -7,10 +7,11 @@ import re
 import sys
 from pathlib import Path
 
-from sample import names
+from sample import bundles, names
 from sample.catalogue import PICTURES, book_list, catalogue
 from sample.drawing import picture_file
-from sample.layout import CONTENT_ROOT
+from sample.layout import CONTENT_ROOT, scene_file
+from sample.lessons import write_out
 from sample.model import Curriculum
 from sample.notices import NOTICES
 from sample.packs import Entries, update_pack
@@ -26,6 +27,7 @@ _LEVEL_MARK = re.compile(rf"(?:{names.THUMBNAILS}/)?L(\d+)B\d")
 # Below public/, a file's path is its address.
 _VERSIONS = "public/backend/data/pembynook"
 _ARCHIVES = "public/backend/upload/pembynook"
+_BUNDLES = "public/backend/bundles"
 _PROBE = "public/backend/upload/certifcheckimg.jpg"
 _STREAMS = "public/data/videosnook"
 
@@ -46,6 +48,7 @@ def publish(curriculum: Curriculum, out: Path) -> dict[str, str]:
         versions[pack] = update_pack(server.keep(f"{_ARCHIVES}/PembyNookL{pack}.zip"), entries, out / _STAMPS / pack)
         server.put(f"{_VERSIONS}/VerConfig{pack}.json", _version_record(versions[pack]))
         server.put(f"{_VERSIONS}/AppVersionL{pack}.json", app_version)
+    _publish_bundle(server, curriculum, out)
     server.remove_stale()
     return versions
 
@@ -93,6 +96,15 @@ def _publish_pictures(server: OutputFolder, curriculum: Curriculum, files: dict[
     for book in curriculum.books:
         if cover := files.get(f"{names.THUMBNAILS}/{names.cover(book)}"):
             _link(cover, server.keep(f"public/{PICTURES}/{cover.name}"))
+
+
+def _publish_bundle(server: OutputFolder, curriculum: Curriculum, out: Path) -> None:
+    lesson = bundles.bundled_lesson(curriculum)
+    book_folder = out / CONTENT_ROOT / lesson.book.name
+    entries = bundles.entries(write_out(curriculum, lesson), book_folder, out / scene_file(lesson))
+    archive = server.keep(f"{_BUNDLES}/{bundles.NAME}")
+    update_pack(archive, entries, out / _STAMPS / bundles.NAME)
+    server.put(f"{_BUNDLES}/{bundles.NAME}.manifest", bundles.manifest(archive))
 
 
 def _probe_picture() -> Path:

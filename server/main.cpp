@@ -27,9 +27,10 @@ void Serve(const ContentServerDef& def, const Path& optionsFile) {
     const ContentServer server(def);
     const Path state = std::filesystem::absolute(def.state);
     if (!optionsFile.empty()) {
-        Files::Replace(optionsFile,
-                       fmt::format("--server\n{}\n--video-server\n{}\n--ca-file\n{}\n--pin-file\n{}\n", server.Url(),
-                                   server.VideoUrl(), CaFile(state).string(), PinFile(state).string()));
+        Files::Replace(
+            optionsFile,
+            fmt::format("--server\n{0}\n--dev-server\n{0}\n--video-server\n{1}\n--ca-file\n{2}\n--pin-file\n{3}\n",
+                        server.Url(), server.VideoUrl(), CaFile(state).string(), PinFile(state).string()));
     }
     fmt::print("Serving {} with its state in {}\n", server.Url(), state.string());
     std::fflush(stdout);

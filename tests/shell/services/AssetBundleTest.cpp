@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "app/App.h"
 #include "kit/sources/BundleLists.h"
 #include "kit/sources/DataManager.h"
@@ -12,6 +10,7 @@
 #include "platform/storage/Xml.h"
 #include "shell/services/bundles/AssetBundleManager.h"
 #include "support/HeadlessApp.h"
+#include "support/LocalServer.h"
 #include "support/TlsServer.h"
 #include "support/ZipBytes.h"
 
@@ -56,12 +55,20 @@ protected:
         app->Step(2);
     }
 
-    /// Slowly enough for the stall watch, which counts game time, to leave a healthy transfer alone.
+    /// With the game clock stopped, so that the stall watch leaves a transfer alone however slow the machine is.
     bool Shows(std::string_view text) {
-        return app->WaitForThreads([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return app->FindText(text).has_value();
-        });
+        Time::SetScale(0);
+        const bool shown = app->WaitForThreads([&] { return app->FindText(text).has_value(); });
+        Time::SetScale(1);
+        return shown;
+    }
+
+    /// Gives the seconds that the stall watch took.
+    double AwaitRetry() {
+        const auto retries = [&] { return std::ranges::count(app->LogLines(), "Retry Download..."); };
+        const double start = Time::Now();
+        app->WaitUntil([&, before = retries()] { return retries() > before; });
+        return Time::Now() - start;
     }
 
     void Download() {
@@ -111,8 +118,10 @@ TEST_F(AssetBundleTest, AStalledOrFailedDownloadGoesOnFromItsBundle) {
     app->TapText("다운로드");
     ASSERT_TRUE(Shows("75.00% ( 2 / 2 )"));
     server.On("/bundles/words?", {"no archive"});
+    EXPECT_NEAR(AwaitRetry(), 6, 0.2) << "one second in which it moved, and five in which it did not";
     ASSERT_TRUE(Shows("다운로드 에러"));
     Publish("words", words);
+    AwaitRetry();
     ASSERT_TRUE(Shows("다운로드 완료"));
     EXPECT_EQ(Fetches("game"), 1);
     EXPECT_EQ(Fetches("words"), 3);
@@ -127,6 +136,7 @@ TEST_F(AssetBundleTest, AnEncryptedBundleOpensOnlyWithItsSettings) {
     app->TapText("다운로드");
     ASSERT_TRUE(Shows("다운로드 에러"));
     Files::Replace(installation / "AESConfig.json", R"({"password":"open sesame","salt":"sea salt"})");
+    AwaitRetry();
     ASSERT_TRUE(Shows("다운로드 완료"));
     EXPECT_TRUE(Manager::GetAsset<SpritePtr>("secret", "cat"));
 }
@@ -142,12 +152,12 @@ TEST_F(AssetBundleTest, NoNameLeavesTheCacheFolder) {
 TEST_F(AssetBundleTest, LoadedBundlesGiveTheirAssetsUntilTheyAreUnloaded) {
     Restart();
     std::vector<bool> loads;
-    const auto load = [&](Manager::Names names) {
+    const auto load = [&](auto names) {
         Manager::LoadAssetBundle(std::move(names), Unowned([&](bool ok, const std::string&) { loads.push_back(ok); }));
         app->WaitForThreads([&, before = loads.size()] { return loads.size() > before; });
     };
-    load({"game", "words"});
-    load({"words", "missing"});
+    load("game");
+    load(Manager::Names{"words", "game", "missing"});
     EXPECT_THAT(loads, ElementsAre(true, false));
     EXPECT_THAT(Manager::GetAllAssetBundleName(), ElementsAre("game", "words"));
 
@@ -185,6 +195,21 @@ TEST_F(AssetBundleTest, BothBundleListsGiveTheirWords) {
         Files::Replace(list, "<a>{");
     EXPECT_THROW(Utils::GetBundleList("G1"), JsonError);
     EXPECT_THROW(XML::LoadAssetBundleList("G1"), XmlError);
+}
+
+TEST(SampleBundle, HoldsTheWordsThatBothBuiltInListsName) {
+    const LocalServer server;
+    HeadlessApp app({.server = &server});
+    Manager::Initialize(server.Url() + "/bundles", 1);
+    Manager::DownloadAssetBundle("sample", {});
+    ASSERT_TRUE(app.WaitUntil([] { return !Manager::GetAllAssetBundleName().empty(); }));
+    const std::string scene = Manager::GetAssetBundleScenePath("sample");
+    const std::string game = HeadlessApp::SettingsOf(scene).game;
+    const Entry first = HeadlessApp::WordListOf(scene).at(0);
+    for (const Words& list : {Utils::LoadFromBundle(game, first.type), Utils::XmlLoadFromBundle(game, first.type)}) {
+        EXPECT_EQ(list.at(0).name, first.name);
+        for (const Word& word : list) EXPECT_TRUE(word.image && word.audio) << word.name;
+    }
 }
 
 TEST_F(AssetBundleTest, TheTestServersDocumentGivesWordsByKey) {

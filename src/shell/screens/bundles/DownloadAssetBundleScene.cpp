@@ -61,7 +61,8 @@ void DownloadAssetBundleScene::OnDownloading(float progress, int fileIndex, bool
     }
     if (!isComplete) {
         curProgress = progress;
-        ShowProgress(progress, (float(fileIndex) + progress) / float(bundleNames.size()), fileIndex + 1);
+        const float downloadPersent = (float(fileIndex) + progress) / float(bundleNames.size());
+        ShowProgress(progress, downloadPersent, fileIndex + 1);
         return;
     }
     Log::Info("다운로드 완료");

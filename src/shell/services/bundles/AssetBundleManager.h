@@ -1,6 +1,7 @@
 // Downloads asset bundles, keeps their cache in step with the server, and hands out their assets.
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,17 @@ public:
     /// Fetches those that are not loaded, without the cache.
     static void LoadAssetBundle(Names assetBundleNames, OnLoadComplete cb);
     static void DeleteAssetBundleCache(Names assetBundleNames);
+
+    // The same for one name. As templates they leave a list in braces to the others.
+    static void DownloadAssetBundle(std::convertible_to<std::string> auto name, OnDownloadProgressUpdate update) {
+        DownloadAssetBundle(Names{std::move(name)}, std::move(update));
+    }
+    static void LoadAssetBundle(std::convertible_to<std::string> auto name, OnLoadComplete cb) {
+        LoadAssetBundle(Names{std::move(name)}, std::move(cb));
+    }
+    static void DeleteAssetBundleCache(std::convertible_to<std::string> auto name) {
+        DeleteAssetBundleCache(Names{std::move(name)});
+    }
 
     template <class T = Asset>
     static T GetAsset(const std::string& bundleName, const std::string& assetName) {
