@@ -8,12 +8,8 @@ namespace {
 
 constexpr const char* kUnreachable = "서버에 연결하지 못했습니다.\n잠시 후 다시 시도해 주세요.";
 
-auto Idle() {
-    return Until([] { return Net().Idle(); });
-}
-
 Routine RunWhenIdle(Function step) {
-    co_await Idle();
+    co_await UntilIdle();
     step();
 }
 
@@ -22,7 +18,7 @@ Routine FollowLessons(Callback<bool> done) {
     Tracked subscription;
     bool loaded = false;
     EduDataController::instance->DataLoadComp += subscription.Bind([&loaded](const Answer&) { loaded = true; });
-    co_await Idle();
+    co_await UntilIdle();
     done(loaded);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "shell/screens/common/ScreenNames.h"
 #include "shell/services/EduDataController.h"
+#include "shell/services/ServicePanels.h"
 
 namespace pemby::PembyNook {
 namespace {
@@ -52,7 +53,7 @@ void UserMgrScenes::OpenEntrances(bool open) {
 
 void UserMgrScenes::TellPackFailure() {
     chackManager->ContentChacView->SetActive(false);
-    Tell(*popManager, "필수파일에러", "필수파일 다운로드에 실패 하였습니다.\n 와이파이연결후 앱을 다시 실행하세요.", 0);
+    pemby::TellPackFailure(*popManager);
 }
 
 void UserMgrScenes::ResourceLoadComp(const std::string& code) {

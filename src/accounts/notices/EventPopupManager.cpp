@@ -5,7 +5,6 @@
 #include "platform/device/Device.h"
 #include "platform/net/WebRequest.h"
 #include "shell/screens/common/Forms.h"
-#include "shell/services/CertPublicKey.h"
 #include "shell/services/EduDataController.h"
 
 namespace pemby::PembyNook {
@@ -21,23 +20,6 @@ void EventItem::Start() {
 void EventItem::SetEventData() {
     imgArrow->sprite = arrows[isSelect];
     txtTitle->text = content.title;
-}
-
-Routine NoticeWindow::Download(std::string url, bool post, bool pinned) {
-    const WebRequest request({.url = url,
-                              .method = post ? WebMethod::Post : WebMethod::Get,
-                              .certificateHandler = pinned ? CertPublicKey::instance->GetHandler() : nullptr});
-    co_await AnswerOf(request);
-    if (!request.Response().Ok()) {
-        Log::Warning("Error while Receiving: {}", request.Response().error);
-        co_return;
-    }
-    Log::Info("Success");
-    try {
-        LoadImg->sprite = Sprites::Decode(request.Response().body, Path(url).stem());
-    } catch (const std::exception& error) {
-        Log::Warning("{}", error.what());
-    }
 }
 
 void EventPopupManager::EventPopViewStart(bool mbool) {

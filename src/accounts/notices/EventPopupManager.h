@@ -5,6 +5,7 @@
 #include "platform/draw/Text.h"
 #include "platform/ui/Layout.h"
 #include "shell/screens/buttons/ClickWidget.h"
+#include "shell/screens/common/WebPicture.h"
 #include "shell/services/ContentRecords.h"
 
 namespace pemby::PembyNook {
@@ -31,9 +32,6 @@ public:
     Ref<GameObject> eventPop;
     Ref<Image> LoadImg;
     RoutineHandle downloadImageEmt;
-
-protected:
-    Routine Download(std::string url, bool post, bool pinned);
 };
 
 class EventPopupManager : public NoticeWindow {
@@ -50,7 +48,7 @@ public:
     void EventPopViewStart(bool mbool);
     void LayoutAddItem(int num, GameObject& item);
     void Bb_MyOnClick(GameObject& g);
-    Routine downloadImage(std::string url) { return Download(std::move(url), false, false); }
+    Routine downloadImage(std::string url) { return DownloadPicture({.url = std::move(url)}, LoadImg); }
     void CloseClick() { eventPop->SetActive(false); }
     void ViewCkSet();
 };
@@ -61,7 +59,7 @@ public:
     std::string storeId;  ///< The sibling edition's, in the app store.
 
     void EventPopViewStart(bool mbool);
-    Routine downloadImage(std::string url) { return Download(std::move(url), true, isSSL); }
+    Routine downloadImage(std::string url) { return DownloadPicture(PicturePost(std::move(url), isSSL), LoadImg); }
     /// Records the day in the settings.
     void CloseClick();
     void AppLinkClick();

@@ -19,4 +19,6 @@ public:
     static bool FileDecrypt(const Path& inputFile, const Path& outputFile, std::string_view password);
 };
 
+class DecryptManager {};
+
 }  // namespace pemby

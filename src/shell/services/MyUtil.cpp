@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/device/Device.h"
-
 namespace pemby {
 namespace {
 
@@ -38,12 +36,20 @@ bool MyUtil::IsValidEmail(std::string_view email) {
     return false;
 }
 
+Device& MyUtil::GetMainActivity() {
+    return Device::Current();
+}
+
+Device& MyUtil::GetAndroidAudioManager() {
+    return GetMainActivity();
+}
+
 int MyUtil::GetVolume() {
-    return Device::Current().MusicVolume();
+    return GetAndroidAudioManager().MusicVolume();
 }
 
 void MyUtil::SetVolume(float fVolume) {
-    Device::Current().SetMusicVolume(int(fVolume));
+    GetAndroidAudioManager().SetMusicVolume(int(fVolume));
 }
 
 }  // namespace pemby

@@ -103,4 +103,9 @@ private:
     bool asksToQuit_ = false;  ///< Whether the pop-up's yes has been subscribed to.
 };
 
+/// For a routine that is about to send, or that follows a chain of requests to its end.
+inline auto UntilIdle() {
+    return Until([] { return NetController::instance->Idle(); });
+}
+
 }  // namespace pemby

@@ -75,4 +75,9 @@ ContentChackManager& AddContentChack(GameObject& parent) {
     return manager;
 }
 
+void TellPackFailure(PopupManager& popup) {
+    popup.SettingPopup("필수파일에러", "필수파일 다운로드에 실패 하였습니다.\n 와이파이연결후 앱을 다시 실행하세요.",
+                       false, false, 0, true);
+}
+
 }  // namespace pemby

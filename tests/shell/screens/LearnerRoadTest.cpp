@@ -125,6 +125,27 @@ const Trouble kTroubles[] = {
 INSTANTIATE_TEST_SUITE_P(, LearnerTrouble, testing::ValuesIn(kTroubles),
                          [](const auto& trouble) { return trouble.param.name; });
 
+TEST(LearnerRoad, TheMenuSaysThatItsBookCannotBeHadAndTriesAgain) {
+    constexpr const char* kApology = "책을 가져오지 못했어요";
+    Household home;
+    Visit& app = home.Start();
+    app.AwaitLog("학습이력이 없습니다.");
+    home.server.Stop();
+    app.Choose("L1B2_cover");
+    app.AwaitText(kApology);
+    app.TapText("다시 하기");
+    EXPECT_FALSE(app.FindText(kApology));
+    app.AwaitText(kApology);
+
+    home.server.Start();
+    app.TapText("다시 하기");
+    app.AwaitLog("학습데이터 로드 완료");
+    app.Choose("story");
+    app.AwaitPicture("B2L1_story.mp4");
+    EXPECT_EQ(std::ranges::count(app.LogLines(), "MenuClick : Story"), 1);
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
 TEST(LearnerRoad, VacationBooksPlayTheEarlierBooksAsAList) {
     Household home;
     Visit& app = home.Start();

@@ -142,6 +142,21 @@ TEST_F(LevelPackTest, ADownloadShowsItsProgressAndEndsWithItsSceneOrTheNextCheck
     EXPECT_EQ(FilesIn(data), before);
 }
 
+TEST_F(LevelPackTest, APreparedInstallSendsNothingAndRecordsTheNextUnpackingOnce) {
+    const size_t requests = app.server.Requests().size();
+    int codes = 0;
+    manager().ResourceLoadComp += Unowned([&](const std::string&) { ++codes; });
+    manager().serverVersion = R"({"message":"by hand"})";
+    for (const char* level : {"2", "3"}) manager().VersionChack(level);
+    app.Wait(1);
+    EXPECT_FALSE(ContentChackManager::IsInstalled("3"));
+    Files::Replace(outer / "pack.zip", MakeZip({{"c.txt", "c"}}));
+    ASSERT_TRUE(ZipManager::UnZipFiles(outer / "pack.zip", data / "Resources", "", true));
+    EXPECT_TRUE(ContentChackManager::IsInstalled("3") && !ContentChackManager::IsInstalled("2"));
+    EXPECT_EQ(codes, 1);
+    EXPECT_EQ(app.server.Requests().size(), requests);
+}
+
 TEST_F(LevelPackTest, TheAppsVersionIsComparedExactly) {
     const std::pair<const char*, const char*> cases[] = {
         {"1.0.0", "APP_OK"}, {"1.0.1", "APP_NEW"}, {"1.0.0c", "APP_CHECK"}, {"1.0.0C", "APP_NEW"}};

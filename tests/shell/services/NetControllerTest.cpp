@@ -1,4 +1,5 @@
 #include "kit/widgets/PopupManager.h"
+#include "shell/services/CertPublicKey.h"
 #include "shell/services/RecordJson.h"
 #include "support/ServicesApp.h"
 
@@ -206,6 +207,18 @@ TEST(NetController, EveryFailureGivesTheErrorResultAndFreesTheLayer) {
     restarted.On("/", {.body = "{}"});
     app.net().urlMapper.server_url = restarted.Url();
     EXPECT_FALSE(logIn().IsError());
+}
+
+TEST_F(NetControllerTest, TheDevelopersFormIsFixedAndGoesOnlyToThePinnedKey) {
+    app.server.On("/form", {.body = "hello"});
+    const auto logs = [&](const char* line) {
+        net.DataLoadSSH({.url = app.server.Url("/form"), .data = "&ignored=1"});
+        return app.WaitForThreads([&] { return app.Logged(line); });
+    };
+    EXPECT_TRUE(logs("txt=>hello"));
+    EXPECT_EQ(app.server.Requests().back().body, "level=2&search_category=LEVEL");
+    CertPublicKey::instance->pubkey = "00";
+    EXPECT_TRUE(logs("certificate was refused / 0"));
 }
 
 TEST_F(NetControllerTest, TheBackKeyAsksAndYesQuitsOnceThroughTheCompanionApp) {

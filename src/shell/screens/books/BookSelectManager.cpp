@@ -3,9 +3,11 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "shell/screens/buttons/BookStoreButton.h"
+#include "shell/screens/common/Forms.h"
 #include "shell/screens/common/ScreenNames.h"
 #include "shell/services/EduDataController.h"
 #include "shell/services/NetController.h"
+#include "shell/services/ServicePanels.h"
 
 namespace pemby {
 namespace {
@@ -35,7 +37,7 @@ void BookSelectManager::Start() {
 
 Routine BookSelectManager::CheckPack() {
     // The main menu can be left while its lists are on their way, and they would be taken for the version.
-    co_await Until([] { return NetController::instance->Idle(); });
+    co_await UntilIdle();
     chackManager->ResourceLoadComp += Bind(&BookSelectManager::ResourceLoadComp);
     chackManager->ContentLoadChack(AppLevel());
 }
@@ -50,9 +52,7 @@ void BookSelectManager::ResourceLoadComp(const std::string& str) {
         Log::Info("{} {} 버전으로 시작 합니다.", str, str == ResourceCode::kPackCurrent ? "현재" : "새로운");
         Invoke(&BookSelectManager::VersionChack, kVersionCheckDelay);
     } else if (str == ResourceCode::kFailed) {
-        popManager->SettingPopup("필수파일에러",
-                                 "필수파일 다운로드에 실패 하였습니다.\n 와이파이연결후 앱을 다시 실행하세요.", false,
-                                 false, 0, true);
+        TellPackFailure(*popManager);
     }
 }
 
@@ -92,8 +92,7 @@ void BookSelectManager::SetContent() {
 }
 
 void BookSelectManager::LayoutAddItem(int /*num*/, GameObject& item) {
-    item.SetParent(glGroup->Object(), false);
-    item.localPosition = {};
+    PembyNook::PlaceIn(*glGroup, item);
 }
 
 void BookSelectManager::Bb_MyOnClick(GameObject& g) {

@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Shapes.h"
 #include "shell/screens/common/LessonContent.h"
-#include "shell/services/CertPublicKey.h"
+#include "shell/screens/common/WebPicture.h"
 
 namespace pemby {
 namespace {
@@ -34,25 +34,7 @@ void BookStoreButton::SetImage() {
 void BookStoreButton::SetImageWeb() {
     txtName->text = product.value().name;
     Log::Info("{}", product->file_path);
-    StartCoroutine(DownloadImage(product->file_path));
-}
-
-Routine BookStoreButton::DownloadImage(std::string url) {
-    const WebRequest request({.url = url,
-                              .method = WebMethod::Post,
-                              .certificateHandler = isSSL ? CertPublicKey::instance->GetHandler() : nullptr});
-    co_await AnswerOf(request);
-    if (!request.Response().Ok()) {
-        Log::Warning("Error while Receiving: {}", request.Response().error);
-        co_return;
-    }
-    Log::Info("Success");
-    loadingbar->SetActive(false);
-    try {
-        loadImg->sprite = Sprites::Decode(request.Response().body, Path(url).stem());
-    } catch (const std::exception& error) {
-        Log::Warning("{}", error.what());
-    }
+    StartCoroutine(DownloadPicture(PicturePost(product->file_path, isSSL), loadImg, loadingbar));
 }
 
 void BookStoreButton::SetIcon(bool b) {

@@ -28,9 +28,6 @@ public:
 
 protected:
     bool HasRecord() const override { return product.has_value(); }
-
-private:
-    Routine DownloadImage(std::string url);
 };
 
 /// A book with a cover of that size in canvas units, 3 wide to 4 high. Its name, if it is given one, stands below it.

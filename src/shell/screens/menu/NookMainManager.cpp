@@ -81,19 +81,27 @@ void NookMainManager::LoadEduData() {
     child.book_no = book;
     child.learning_level = level;
     NetController::instance->SetSelectChild(std::move(child));
-    EduDataController::instance->DataLoadComp += Bind(&NookMainManager::Instance_DataLoadComp);
+    troubleView->SetActive(false);
     StartCoroutine(RequestLists());
 }
 
 Routine NookMainManager::RequestLists() {
+    EduDataController& store = *EduDataController::instance;
     // A book can be picked while the app's version is being fetched, and a request would be refused until that is over.
-    co_await Until([] { return NetController::instance->Idle(); });
-    EduDataController::instance->myBookLoad();
+    co_await UntilIdle();
+    store.DataLoadComp += Bind(&NookMainManager::Instance_DataLoadComp);
+    store.myBookLoad();
+    co_await UntilIdle();
+    if (loaded_) co_return;
+    store.DataLoadComp -= Bind(&NookMainManager::Instance_DataLoadComp);
+    LessonSet();
+    troubleView->SetActive(true);
 }
 
 void NookMainManager::Instance_DataLoadComp(const Answer& /*o*/) {
     EduDataController::instance->DataLoadComp -= Bind(&NookMainManager::Instance_DataLoadComp);
     Log::Info("학습데이터 로드 완료");
+    loaded_ = true;
     FindMovies();
     songList = {};
     chantList = {};

@@ -17,6 +17,7 @@ public:
     Ref<GameObject> imgChant;
     Ref<GameObject> imgStory;
     Ref<GameObject> imgPhonics;
+    Ref<GameObject> troubleView;  ///< Covers the four while their data cannot be had, and offers to try again.
 
     /// Takes "btnBack", "Story", "Song", "Chant", "Phonics" and "BtnExit".
     void MenuClick(const std::string& str);
@@ -52,6 +53,7 @@ private:
     SubContentsModel songList;
     SubContentsModel chantList;
     SubContentsModel selectSubCon;
+    bool loaded_ = false;
 };
 
 }  // namespace pemby

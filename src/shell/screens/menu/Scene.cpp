@@ -1,6 +1,7 @@
 // Pemby's nook: the lesson picture hangs from a bough of the tree that he lives in, beside the four big cards.
 
 #include "kit/widgets/Controls.h"
+#include "kit/widgets/Panel.h"
 #include "kit/widgets/Scenery.h"
 #include "platform/draw/Text.h"
 #include "shell/screens/LearnerScenes.h"
@@ -44,6 +45,24 @@ void AddLesson(GameObject& canvas, NookMainManager& manager) {
     manager.TextLevelBook = AddText(canvas, "", {.at = {-232, -172}, .frame = {{150, 90}}, .style = lettering});
 }
 
+/// Pemby's apology, over the cards.
+GameObject& AddTrouble(GameObject& canvas, NookMainManager& manager) {
+    GameObject& view = AddPanel(canvas, "Trouble", {.at = {194, -26}, .size = {640, 620}, .roundness = 1.6f});
+    AddPictureCard(view, "Hint", {{0, 176}, 250, Palette::kSky, "screens/cards/step_wifi"});
+    AddText(view, "책을 가져오지 못했어요", {.at = {0, 18}, .color = Palette::kCoral, .style = {.fontSize = 50}});
+    AddText(view, "인터넷 연결을 확인하고 다시 눌러 주세요.",
+            {.at = {0, -48}, .style = {.fontSize = 27, .font = Font::Parent}});
+    Button& retry = AddButton(view, "Retry", "screens/parts/card",
+                              {.at = {0, -186},
+                               .frame = {{400, 136}},
+                               .color = Palette::kSky,
+                               .onClick = manager.Bind(&NookMainManager::LoadEduData)});
+    AddImage(retry.Object(), "kit/controls/play", {.at = {-124, 3}, .frame = {{104, 104}}});
+    AddText(retry.Object(), "다시 하기", {.at = {52, 4}, .color = Palette::kWhite, .style = {.fontSize = 48}});
+    view.SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 void BuildMainMenu(Scene& scene) {
@@ -54,6 +73,7 @@ void BuildMainMenu(Scene& scene) {
     AddLesson(canvas, manager);
     AddCharacter(canvas, "pemby", {-430, -326}, 0.86f);
     for (const MenuCard& card : kCards) manager.*card.picture = AddPictureCard(canvas, card.name, card.looks).face;
+    manager.troubleView = AddTrouble(canvas, manager);
 
     AddControl(canvas, "back", Anchor::kTopLeft, nullptr).Object().name = "btnBack";
     AddControl(canvas, "close", Anchor::kTopRight, manager.Bind([&manager] { manager.MenuClick("BtnExit"); }));

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "shell/screens/common/Forms.h"
 #include "shell/screens/common/LessonContent.h"
 #include "shell/screens/common/ScreenNames.h"
 #include "shell/services/EduDataController.h"
@@ -82,8 +83,7 @@ void GameBoxManager::SetContent() {
 }
 
 void GameBoxManager::LayoutAddItem(int /*num*/, GameObject& item) {
-    item.SetParent(horizontalLayoutGroups->Object(), false);
-    item.localPosition = {};
+    PembyNook::PlaceIn(*horizontalLayoutGroups, item);
 }
 
 void GameBoxManager::Bb_MyOnClick(GameObject& g) {

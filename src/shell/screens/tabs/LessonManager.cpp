@@ -29,10 +29,9 @@ bool LessonManager::HasLists() const {
 }
 
 Routine LessonManager::Fetch() {
-    const auto idle = [] { return NetController::instance->Idle(); };
     chalk->text = "수업을\n가져오고 있어요.";
-    co_await Until(idle);
-    if (!HasLists() && EduDataController::instance->DataAllLoad()) co_await Until(idle);
+    co_await UntilIdle();
+    if (!HasLists() && EduDataController::instance->DataAllLoad()) co_await UntilIdle();
     if (HasLists()) {
         ShowLesson();
     } else {

@@ -127,7 +127,7 @@ Routine TutorialManager::Complete() {
     NetController& net = *NetController::instance;
     net.LoginUser.value().tutorial = "Y";
     // The book store may still be waiting for its books, and the request would be refused.
-    co_await Until([&net] { return net.Idle(); });
+    co_await UntilIdle();
     net.DataLoadComp += Bind(&TutorialManager::Tutorial_DataLoadComp);
     net.DataLoadForm(net.LoginUser.value(), LDType::UserEdit);
 }
