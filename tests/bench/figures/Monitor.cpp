@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 
 namespace pemby {
 namespace {

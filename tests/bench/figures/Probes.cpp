@@ -5,7 +5,7 @@
 #include "kit/SceneNames.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Camera.h"
-#include "platform/media/VideoPlayer.h"
+#include "platform/media/movie/VideoPlayer.h"
 #include "shell/services/EduDataController.h"
 #include "support/play/Child.h"
 #include "support/play/Trials.h"

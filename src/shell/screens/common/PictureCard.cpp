@@ -1,6 +1,7 @@
 #include "shell/screens/common/PictureCard.h"
 
 #include "platform/motion/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Shapes.h"
 
 namespace pemby {
@@ -38,6 +39,13 @@ PictureCard AddPictureCard(GameObject& parent, std::string name, const PictureCa
                  .style = {.fontSize = 38, .outline = 0.09f, .outlineColor = ShadeOf(def.color)}});
     }
     return {card, face, picture};
+}
+
+void AddSignButton(GameObject& parent, const SignButtonDef& def) {
+    const ButtonDef card{.at = def.at, .frame = {{380, 128}}, .color = def.color, .onClick = def.onClick};
+    GameObject& button = AddButton(parent, def.label, "screens/parts/card", card).Object();
+    AddImage(button, fmt::format("kit/controls/{}", def.sign), {.at = {-118, 3}, .frame = {{100, 100}}});
+    AddText(button, def.label, {.at = {48, 4}, .color = Palette::kWhite, .style = {.fontSize = 46}});
 }
 
 Color ShadeOf(Color color) {

@@ -22,6 +22,16 @@ struct PictureCard {
 
 PictureCard AddPictureCard(GameObject& parent, std::string name, const PictureCardDef& def);
 
+struct SignButtonDef {
+    Vec2 at;
+    Color color;
+    std::string_view sign;  ///< Of "kit/controls/", for a child who cannot read the label.
+    std::string label;
+    Function onClick;
+};
+/// The one thing that can be done on a screen, as a wide button.
+void AddSignButton(GameObject& parent, const SignButtonDef& def);
+
 /// A darker tone of a card's colour, for the outline of white lettering on it.
 Color ShadeOf(Color color);
 

@@ -52,13 +52,7 @@ GameObject& AddTrouble(GameObject& canvas, NookMainManager& manager) {
     AddText(view, "책을 가져오지 못했어요", {.at = {0, 18}, .color = Palette::kCoral, .style = {.fontSize = 50}});
     AddText(view, "인터넷 연결을 확인하고 다시 눌러 주세요.",
             {.at = {0, -48}, .style = {.fontSize = 27, .font = Font::Parent}});
-    Button& retry = AddButton(view, "Retry", "screens/parts/card",
-                              {.at = {0, -186},
-                               .frame = {{400, 136}},
-                               .color = Palette::kSky,
-                               .onClick = manager.Bind(&NookMainManager::LoadEduData)});
-    AddImage(retry.Object(), "kit/controls/play", {.at = {-124, 3}, .frame = {{104, 104}}});
-    AddText(retry.Object(), "다시 하기", {.at = {52, 4}, .color = Palette::kWhite, .style = {.fontSize = 48}});
+    AddSignButton(view, {{0, -186}, Palette::kSky, "play", "다시 하기", manager.Bind(&NookMainManager::LoadEduData)});
     view.SetActive(false);
     return view;
 }

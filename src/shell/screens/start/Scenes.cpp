@@ -76,13 +76,8 @@ void BuildWifiGuide(Scene& scene) {
     GameObject& heading = AddPanel(canvas, "Heading", {.at = {162, 272}, .size = {640, 96}});
     AddText(heading, "Wi-Fi에 연결해 주세요", {.color = Palette::kCoral, .style = kHeading});
     AddWifiSteps(canvas);
-    Button& exit = AddButton(canvas, "Exit", "screens/parts/card",
-                             {.at = {162, -230},
-                              .frame = {{380, 128}},
-                              .color = Palette::kCoral,
-                              .onClick = guide.Bind(&CsNetworkGuide1::onClickExit)});
-    AddImage(exit.Object(), "kit/controls/close", {.at = {-118, 3}, .frame = {{100, 100}}});
-    AddText(exit.Object(), "앱 끝내기", {.at = {48, 4}, .color = Palette::kWhite, .style = {.fontSize = 46}});
+    AddSignButton(canvas,
+                  {{162, -230}, Palette::kCoral, "close", "앱 끝내기", guide.Bind(&CsNetworkGuide1::onClickExit)});
 }
 
 }  // namespace pemby
