@@ -5,6 +5,7 @@
 #include "platform/draw/Image.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/draw/TextLayout.h"
+#include "platform/scene/Kinds.h"
 #include "support/Headless.h"
 
 namespace pemby {
@@ -27,18 +28,18 @@ bool IsOpaque(const Sprite* sprite) {
 }
 
 Content ContentOf(const Drawable& drawable) {
-    if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&drawable)) {
-        if (dynamic_cast<const SpriteMask*>(renderer)) return {};
+    if (const auto* renderer = As<SpriteRenderer>(drawable)) {
+        if (Is<SpriteMask>(drawable)) return {};
         const Sprite* sprite = renderer->sprite.get();
         return {.bounds = renderer->LocalBounds(), .sprite = sprite, .opaque = IsOpaque(sprite)};
     }
-    if (const auto* image = dynamic_cast<const Image*>(&drawable)) {
+    if (const auto* image = As<Image>(drawable)) {
         const Sprite* sprite = image->sprite.get();
         if (image->fillAmount <= 0 || (!sprite && !image->solid)) return {};
         const bool opaque = image->fillAmount >= 1 && (!sprite || IsOpaque(sprite));
         return {.bounds = image->PictureBounds(), .sprite = sprite, .opaque = opaque};
     }
-    const auto* text = dynamic_cast<const Text*>(&drawable);
+    const auto* text = As<Text>(drawable);
     return text && !text->text.empty() ? Content{.bounds = text->LocalBounds(), .text = text} : Content{};
 }
 

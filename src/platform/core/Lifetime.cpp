@@ -11,6 +11,10 @@ struct Table {
     std::vector<std::uint32_t> freeSlots;
 };
 
+/// The table's generations once more, since `Alive` is asked thousands of times a frame and should be one comparison.
+constexpr std::uint32_t kProcessGeneration = 1;
+const std::uint32_t* generations = &kProcessGeneration;
+
 Table& Lives() {
     static auto* table = new Table;  // Never freed: static objects end their lives after main().
     return *table;
@@ -22,6 +26,7 @@ Lifetime Lifetime::Begin() {
     Table& table = Lives();
     if (table.freeSlots.empty()) {
         table.generations.push_back(1);
+        generations = table.generations.data();
         return {std::uint32_t(table.generations.size() - 1), 1};
     }
     const std::uint32_t slot = table.freeSlots.back();
@@ -36,7 +41,7 @@ void Lifetime::End() const {
 }
 
 bool Lifetime::Alive() const {
-    return Lives().generations[slot_] == generation_;
+    return generations[slot_] == generation_;
 }
 
 }  // namespace pemby

@@ -1,24 +1,46 @@
-// Two things that SDL's renderer has no call for, and that halve a frame's cost where there is no graphics card.
+// What SDL's renderer has no call for, and what cuts a frame's cost to a third where there is no graphics card. Mesa's
+// software driver has a quick way to fill upright rectangles, which it takes only between textures that are stored with
+// blue first, and with the simplest of fragment programs.
 #pragma once
+
+#include <array>
+
+#include "platform/draw/Bitmap.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace pemby {
 
+/// On a device that is not desktop OpenGL, it takes SDL's own ways.
 class DirectGl {
 public:
+    enum class Paint { Colour, Picture, TintedPicture };
+
+    /// `device` must have been made without SDL's shaders.
     explicit DirectGl(SDL_Renderer* device);
 
-    /// Has a new, still empty texture kept with blue first, whatever order its pixels are given in. Mesa's software
-    /// driver has a quick way to fill upright rectangles, which it takes only between textures of that layout.
-    void StoreBlueFirst(SDL_Texture* texture, int width, int height) const;
-    /// Copies a target texture of the window's size into the window as plain memory, and makes the window the target.
-    void CopyToWindow(SDL_Texture* frame, int width, int height) const;
+    // These give null when they fail.
+
+    /// A texture to draw into, which is only ever copied pixel for pixel.
+    SDL_Texture* CreateLayer(int width, int height) const;
+    /// A texture to draw from, by coordinates from 0 to 1.
+    SDL_Texture* CreatePicture(int width, int height) const;
+
+    /// Fills a picture of the bitmap's size.
+    void Fill(SDL_Texture* picture, const Bitmap& bitmap) const;
+    /// For what is drawn from now on.
+    void Use(Paint paint);
+    /// Copies a layer of the window's size into the window as plain memory, and makes the window the target.
+    void CopyToWindow(SDL_Texture* layer, int width, int height) const;
 
 private:
+    void StoreBlueFirst(SDL_Texture* texture, int width, int height) const;
+
     SDL_Renderer* device_;
-    bool available_ = false;  ///< Otherwise SDL's own ways are taken.
+    bool available_ = false;
+    std::array<unsigned, 3> programs_{};  ///< By `Paint`. They end with the device.
+    std::optional<Paint> paint_;
 };
 
 }  // namespace pemby

@@ -16,15 +16,18 @@ constexpr int kMinHeight = 240;
 }
 
 /// Left alone, the C library serves ever larger blocks from its heaps, where freed pictures leave holes that nearly
-/// double the app's memory within a few dozen scenes.
-void ReturnLargeBlocksToTheSystem() {
-    constexpr int kLargeBlockBytes = 1 << 20;
+/// double the app's memory within a few dozen scenes; and it keeps a heap for each thread that ever decoded one.
+void KeepTheHeapSmall() {
+    constexpr int kLargeBlockBytes = 256 << 10;
+    constexpr int kSpareBytes = 16 << 20;  // The driver takes and frees some megabytes in every frame.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 /// Mesa's software driver would start two threads for every core, and waking them all costs more than they gain.
 void LimitDriverThreads() {
-    constexpr unsigned kMostThreads = 4;
+    constexpr unsigned kMostThreads = 8;
     if (std::thread::hardware_concurrency() > kMostThreads) {
         setenv("LP_NUM_THREADS", std::to_string(kMostThreads).c_str(), 0);
     }
@@ -39,6 +42,7 @@ void KeepDriverLoaded() {
 class VideoSystem {
 public:
     explicit VideoSystem(Display::Kind kind) {
+        KeepTheHeapSmall();
         LimitDriverThreads();
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (kind == Display::Kind::Offscreen) {
@@ -50,7 +54,7 @@ public:
         // SDL turns SIGTERM and SIGINT into a quit event, which only a window's loop would read.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Display::Kind::Offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        // Tinted pictures need none, and compiling SDL's two dozen takes time and 9 MB.
+        // Compiling SDL's two dozen would take time and memory. `DirectGl` has the three that are needed.
         SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -86,9 +90,7 @@ struct Display::Handles {
 };
 
 Display::Display(const WindowDef& def, Kind kind)
-    : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {
-    ReturnLargeBlocksToTheSystem();
-}
+    : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {}
 
 Display::~Display() = default;
 

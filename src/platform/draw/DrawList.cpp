@@ -3,6 +3,7 @@
 #include "platform/draw/Camera.h"
 #include "platform/draw/Image.h"
 #include "platform/draw/SpriteRenderer.h"
+#include "platform/scene/Kinds.h"
 
 namespace pemby {
 namespace {
@@ -143,16 +144,16 @@ public:
                    .clipped = placed.clip.has_value()};
         if (!std::isnormal(matrix_.Determinant()) || visible_.Empty()) return;
 
-        if (const auto* mask = dynamic_cast<const SpriteMask*>(&drawable)) {
+        if (const auto* mask = As<SpriteMask>(drawable)) {
             common_.color = Palette::kWhite;
             AddSprite(*mask, list_.masks);
         } else if (common_.color.a < kFaintestAlpha) {
             return;
-        } else if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(&drawable)) {
+        } else if (const auto* renderer = As<SpriteRenderer>(drawable)) {
             AddSprite(*renderer, list_.shapes);
-        } else if (const auto* image = dynamic_cast<const Image*>(&drawable)) {
+        } else if (const auto* image = As<Image>(drawable)) {
             AddImage(*image);
-        } else if (const auto* text = dynamic_cast<const Text*>(&drawable)) {
+        } else if (const auto* text = As<Text>(drawable)) {
             AddText(*text);
         }
     }
@@ -292,7 +293,8 @@ DrawList DrawList::OfScenes(LabelCache& labels) {
     labels.EndFrame();
     const auto cover = std::find_if(list.shapes.rbegin(), list.shapes.rend(),
                                     [&](const Shape& shape) { return HidesAll(list, shape); });
-    if (cover != list.shapes.rend()) list.shapes.erase(list.shapes.begin(), cover.base() - 1);
+    list.covered = cover != list.shapes.rend();
+    if (list.covered) list.shapes.erase(list.shapes.begin(), cover.base() - 1);
     return list;
 }
 

@@ -37,6 +37,7 @@ struct DrawList {
 
     Vec2 screen;
     Color background;
+    bool covered = false;       ///< The first shape hides all of the background.
     std::vector<Shape> shapes;  ///< Back to front.
     std::vector<Shape> masks;
     std::vector<Vertex> vertices;  ///< Three to a triangle.

@@ -1,5 +1,6 @@
 #include "platform/draw/Drawable.h"
 
+#include "platform/scene/Kinds.h"
 #include "platform/scene/Scene.h"
 
 namespace pemby {
@@ -12,9 +13,17 @@ struct Entry {
     std::vector<Entry> members;
 };
 
+template <class T>
+const T* First(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (const T* found = As<T>(*component)) return found;
+    }
+    return nullptr;
+}
+
 std::optional<int> FirstOrderIn(const GameObject& object) {
-    if (const auto* group = object.Get<SortingGroup>()) return group->sortingOrder;
-    if (const auto* drawable = object.Get<Drawable>()) return drawable->sortingOrder;
+    if (const auto* group = First<SortingGroup>(object)) return group->sortingOrder;
+    if (const auto* drawable = First<Drawable>(object)) return drawable->sortingOrder;
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (const auto order = FirstOrderIn(object.Child(i))) return order;
     }
@@ -30,9 +39,9 @@ void Collect(const GameObject& object, Placed inherited, std::vector<Entry>& sib
     inherited.opacity *= object.opacity * object.feedback.opacity;
     inherited.takesPointer &= object.takesPointer;
 
-    const auto* group = object.Get<SortingGroup>();
+    const auto* group = First<SortingGroup>(object);
     if (group && group->overrideSorting) inherited.clip.reset();
-    if (const auto* clip = object.Get<Clip>(); clip && clip->Live()) {
+    if (const auto* clip = First<Clip>(object); clip && clip->Live()) {
         const Rect area = inherited.toWorld.Bounds(object.Bounds());
         inherited.clip = inherited.clip ? inherited.clip->Intersection(area) : area;
     }
@@ -43,10 +52,10 @@ void Collect(const GameObject& object, Placed inherited, std::vector<Entry>& sib
         if (!component->Live()) continue;
         Placed placed = inherited;
         placed.component = component.get();
-        placed.drawable = dynamic_cast<Drawable*>(component.get());
+        placed.drawable = Is<Drawable>(*component) ? static_cast<Drawable*>(component.get()) : nullptr;
         if (placed.drawable) {
             into.push_back({placed.drawable->sortingOrder, placed});
-        } else if (dynamic_cast<IHitShape*>(component.get())) {
+        } else if (Is<IHitShape>(*component)) {
             into.push_back({group ? 0 : FirstOrderIn(object).value_or(0), placed});
         }
     }
@@ -58,7 +67,7 @@ void Flatten(std::vector<Entry>& entries, std::vector<Placed>& sorted) {
     if (!std::ranges::is_sorted(entries, {}, &Entry::order)) std::ranges::stable_sort(entries, {}, &Entry::order);
     for (Entry& entry : entries) {
         if (entry.placed.component) sorted.push_back(entry.placed);
-        Flatten(entry.members, sorted);
+        if (!entry.members.empty()) Flatten(entry.members, sorted);
     }
 }
 

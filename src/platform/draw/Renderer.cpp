@@ -123,7 +123,7 @@ void Renderer::DrawRegion(const Rect& region) {
         BeginLayer(maskLayer_, region);
         for (const Shape& mask : drawn_.masks) DrawShape(mask, region);
     }
-    BeginLayer(frame_, region, drawn_.background.WithAlpha(1));
+    BeginLayer(frame_, drawn_.covered ? Rect() : region, drawn_.background.WithAlpha(1));
     for (auto first = shapes.begin(); first != shapes.end();) {
         const auto last =
             std::find_if(first, shapes.end(), [&](const Shape& s) { return s.masking != first->masking; });
@@ -150,6 +150,9 @@ void Renderer::DrawShape(const Shape& shape, const Rect& region) {
     } else {
         SDL_SetRenderDrawBlendMode(device_, blend);
     }
+    const bool tinted = std::min({color.r, color.g, color.b, color.a}) < 255;
+    const Paint picture = tinted ? Paint::TintedPicture : Paint::Picture;
+    gl_.Use(texture ? picture : Paint::Colour);
     SDL_RenderSetClipRect(device_, &clip);
     const DrawList::Vertex& first = drawn_.VerticesOf(shape).front();
     SDL_RenderGeometryRaw(device_, texture, &first.position.x, sizeof first, &color, 0, &first.uv.x, sizeof first,
@@ -165,6 +168,7 @@ void Renderer::DrawMasked(std::span<const Shape> shapes, const Rect& region) {
     if (!area) return;
     const SDL_Rect pixels = PixelsOf(*area);
     const auto copy = [&](const GpuTexture& layer, SDL_BlendMode blend) {
+        gl_.Use(Paint::Picture);
         SDL_RenderSetClipRect(device_, nullptr);
         SDL_SetTextureBlendMode(layer.get(), blend);
         SDL_RenderCopy(device_, layer.get(), &pixels, &pixels);
@@ -180,13 +184,15 @@ void Renderer::DrawMasked(std::span<const Shape> shapes, const Rect& region) {
 }
 
 void Renderer::BeginLayer(GpuTexture& layer, const Rect& area, Color color) {
-    if (!layer) layer = Create(int(drawn_.screen.x), int(drawn_.screen.y), SDL_TEXTUREACCESS_TARGET);
+    if (!layer) layer = Own(gl_.CreateLayer(int(drawn_.screen.x), int(drawn_.screen.y)));
     SDL_SetRenderTarget(device_, layer.get());
+    if (area.Empty()) return;
     SDL_RenderSetClipRect(device_, nullptr);
     SDL_SetRenderDrawBlendMode(device_, SDL_BLENDMODE_NONE);
     const SDL_Color fill = Premultiplied(color);
     SDL_SetRenderDrawColor(device_, fill.r, fill.g, fill.b, fill.a);
     const SDL_Rect pixels = PixelsOf(area);
+    gl_.Use(Paint::Colour);
     SDL_RenderFillRect(device_, &pixels);
 }
 
@@ -220,8 +226,8 @@ void Renderer::UploadLevels(Resident& resident, Texture& texture, size_t level) 
     for (size_t i = 0; i <= (level > 0 ? DrawList::kMaxHalvings : 0); ++i) {
         if (i > 0) bitmap = bitmap.Halved();
         if (resident.levels[i]) continue;
-        resident.levels[i] = Create(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
-        SDL_UpdateTexture(resident.levels[i].get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        resident.levels[i] = Own(gl_.CreatePicture(bitmap.width, bitmap.height));
+        gl_.Fill(resident.levels[i].get(), bitmap);
         resident.bytes += bitmap.pixels.size();
     }
 }
@@ -230,24 +236,14 @@ void Renderer::UploadFrame(Resident& resident, const Texture& texture) {
     if (std::exchange(resident.frameNumber, texture.FrameNumber()) == texture.FrameNumber()) return;
     const Bitmap& frame = texture.Frame();
     GpuTexture& target = resident.levels.front();
-    int width = 0;
-    int height = 0;
-    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &width, &height);
-    if (width != frame.width || height != frame.height) {
-        target = Create(frame.width, frame.height, SDL_TEXTUREACCESS_STATIC);
-    }
-    SDL_UpdateTexture(target.get(), nullptr, frame.pixels.data(), frame.width * 4);
+    const std::pair size{frame.width, frame.height};
+    if (std::exchange(resident.frameSize, size) != size) target = Own(gl_.CreatePicture(frame.width, frame.height));
+    gl_.Fill(target.get(), frame);
 }
 
-Renderer::GpuTexture Renderer::Create(int width, int height, int access) {
-    // A layer is only ever copied pixel for pixel, which is quickest unfiltered and in the screen's own format.
-    const bool layer = access == SDL_TEXTUREACCESS_TARGET;
-    GpuTexture texture(
-        SDL_CreateTexture(device_, layer ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32, access, width, height));
-    if (!texture) throw std::runtime_error(fmt::format("no texture of {}x{}: {}", width, height, SDL_GetError()));
-    gl_.StoreBlueFirst(texture.get(), width, height);
-    SDL_SetTextureScaleMode(texture.get(), layer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    return texture;
+Renderer::GpuTexture Renderer::Own(SDL_Texture* created) {
+    if (!created) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
+    return GpuTexture(created);
 }
 
 }  // namespace pemby

@@ -25,6 +25,7 @@ public:
     Bitmap ReadPixels() const;
 
 private:
+    using Paint = DirectGl::Paint;
     using Shape = DrawList::Shape;
 
     struct Release {
@@ -37,6 +38,7 @@ private:
         std::weak_ptr<Texture> source;
         std::vector<GpuTexture> levels;  ///< At full size, half size and so on; null where not yet needed.
         std::int64_t frameNumber = -1;
+        std::pair<int, int> frameSize;
         bool failed = false;
         size_t bytes = 0;
         std::int64_t lastShown = 0;  ///< By `draws_`.
@@ -55,7 +57,7 @@ private:
     SDL_Texture* TextureOf(const Shape& shape);
     void UploadLevels(Resident& resident, Texture& texture, size_t level);
     void UploadFrame(Resident& resident, const Texture& texture);
-    GpuTexture Create(int width, int height, int access);
+    static GpuTexture Own(SDL_Texture* created);
 
     SDL_Renderer* device_;
     DirectGl gl_;

@@ -7,6 +7,9 @@
 namespace pemby {
 namespace {
 
+/// Seconds.
+constexpr float kLongestKept = 2;
+
 std::int64_t Frames(float seconds) {
     return std::llround(double(seconds) / Time::kStep);
 }
@@ -43,6 +46,10 @@ VoicePtr Mixer::Play(Voice voice, float delay) {
 ClipPtr Mixer::BuiltIn(std::string_view name) {
     auto found = builtIn_.find(name);
     if (found == builtIn_.end()) {
+        // Short effects are kept for the next game, but not the tunes of all the places that have been left.
+        std::erase_if(builtIn_, [](const auto& entry) {
+            return entry.second.use_count() == 1 && entry.second->length > kLongestKept;
+        });
         AudioClip clip = *LoadBuiltIn(name);
         clip.builtIn = true;
         found = builtIn_.emplace(name, std::make_shared<AudioClip>(std::move(clip))).first;

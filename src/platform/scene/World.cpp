@@ -35,32 +35,34 @@ void World::Register(Component& component) {
     component.held_ = true;
     held_.emplace_back(component);
     components_.emplace_back(component);
+    unstarted_.emplace_back(component);
 }
 
 template <class Step>
-void World::ForEachComponent(Step step) {
+void World::ForEachComponent(const std::vector<Ref<Component>>& components, Step step) {
     // By index: a step may add components, which wait for the next round.
-    for (size_t i = 0, count = components_.size(); i < count; ++i) {
-        if (Component* component = components_[i].Get()) step(*component);
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+        if (Component* component = components[i].Get()) step(*component);
     }
 }
 
 void World::StartNewComponents() {
     for (bool startedOne = true; std::exchange(startedOne, false);) {
-        ForEachComponent([&](Component& component) {
+        ForEachComponent(unstarted_, [&](Component& component) {
             if (!component.live_ || component.started_) return;
             component.started_ = startedOne = true;
             component.Guarded([&] { component.Start(); });
         });
     }
+    std::erase_if(unstarted_, [](const Ref<Component>& component) { return !component || component->started_; });
 }
 
 void World::Update() {
     StartNewComponents();
-    ForEachComponent([](Component& component) {
+    ForEachComponent(components_, [](Component& component) {
         if (component.live_ && component.started_) component.Guarded([&] { component.Update(); });
     });
-    ForEachComponent([](Component& component) {
+    ForEachComponent(components_, [](Component& component) {
         if (!component.delayedCalls_.empty()) component.RunDelayedCalls();
         if (!component.routines_.empty()) component.StepRoutines();
     });
@@ -69,7 +71,7 @@ void World::Update() {
 void World::LateUpdate() {
     // What was switched on during this frame starts before it is first seen.
     StartNewComponents();
-    ForEachComponent([](Component& component) {
+    ForEachComponent(components_, [](Component& component) {
         if (component.live_ && component.started_) component.Guarded([&] { component.LateUpdate(); });
     });
 }

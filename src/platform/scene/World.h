@@ -49,7 +49,7 @@ private:
     };
 
     template <class Step>
-    void ForEachComponent(Step step);
+    static void ForEachComponent(const std::vector<Ref<Component>>& components, Step step);
     void StartNewComponents();
     void DestroyDoomed();
     void RunRequests();
@@ -57,6 +57,7 @@ private:
     void Unload(Scene& scene);
 
     std::vector<Ref<Component>> components_;  ///< In the order in which they were added.
+    std::vector<Ref<Component>> unstarted_;   ///< Those of them that have yet to start.
     std::vector<Ref<Component>> held_;
     int buildDepth_ = 0;
     std::vector<Doomed> doomed_;

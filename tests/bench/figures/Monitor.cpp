@@ -62,8 +62,8 @@ void Monitor::Watch(Engine& engine) {
 }
 
 bool Monitor::Due() const {
-    if (pace == Pace::Stretches) return frame_ / kFramesPerSecond % 4 == 0;
-    return pace == Pace::RealTime || frame_ % (kFramesPerSecond / 2) == 0;
+    if (pace == Pace::Stretches) return frame_ / kFramesPerSecond % 6 == 0;
+    return pace == Pace::RealTime || frame_ % kFramesPerSecond == 0;
 }
 
 void Monitor::NoteScenes() {

@@ -22,8 +22,8 @@ public:
     /// Which frames are drawn, besides those of a change of scenes.
     enum class Pace {
         RealTime,   ///< All, sixty a second.
-        Stretches,  ///< A second in every four, without waiting: a fair sample of a long play.
-        Glimpses    ///< Two a second, without waiting: enough to bring the pictures into memory.
+        Stretches,  ///< A second in every six, without waiting: a fair sample of a long play.
+        Glimpses    ///< One a second, without waiting: enough to bring the pictures into memory.
     };
 
     /// In milliseconds.
