@@ -24,7 +24,9 @@ def _options() -> argparse.Namespace:
 
 def _build(options: argparse.Namespace) -> None:
     curriculum = read_curriculum()
-    lessons = [lesson for lesson in curriculum.lessons if fnmatchcase(lesson.scene, options.only or "*")]
+    # Listing them also refuses a featured game that has no lesson.
+    listed = [lesson for book in curriculum.books for lesson in curriculum.lessons_of(book)]
+    lessons = [lesson for lesson in listed if fnmatchcase(lesson.scene, options.only or "*")]
     if not lessons:
         raise AssetError(f"no scene matches '{options.only}'")
     sheets = [write_out(curriculum, lesson) for lesson in lessons]

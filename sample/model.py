@@ -75,6 +75,7 @@ class Book:
     teaches: tuple[str, ...]  # Letters, endings ("-at"), blends or sentence patterns.
     words: tuple[Word, ...]
     featured: tuple[str, ...]  # The games that its list starts with.
+    featured_line: Place
     sentences: tuple[Line, ...]
     song: tuple[Line, ...]
     chant: tuple[Line, ...]
@@ -95,8 +96,8 @@ class Game:
     name: str
     title: str
     subtitle: str  # Korean.
+    icon: str  # The picture below art/ that its thumbnails show.
     words: dict[str, Word] = field(compare=False)  # Those that only this game knows.
-    icon: str = ""  # The picture below art/ that its thumbnails show.
 
     @property
     def title_scene(self) -> str:
@@ -131,8 +132,13 @@ class Curriculum:
     lessons: tuple[Lesson, ...]  # By book, then by week.
 
     def lessons_of(self, book: Book) -> list[Lesson]:
-        """The book's lessons as listed: a child's lesson of each featured game that has one, then the rest."""
+        """The book's lessons as listed: the first child's lesson of each featured game, then the rest."""
         lessons = [lesson for lesson in self.lessons if lesson.book is book]
         firsts = {lesson.game.name: lesson for lesson in reversed(lessons) if lesson.mode == "G"}
-        featured = [firsts[game] for game in book.featured if game in firsts]
+        for game in book.featured:
+            if game not in firsts:
+                known = any(other.name == game for other in self.games)
+                fault = f"has no child's lesson in {book.name}" if known else "is not a game; games/ has a file for each"
+                raise Refusal(book.featured_line, f"'{game}' {fault}")
+        featured = [firsts[game] for game in book.featured]
         return featured + [lesson for lesson in lessons if lesson not in featured]

@@ -13,7 +13,8 @@ _ARTICLES = ("a", "an", "some", "the", "none")
 _WORD_OPTIONS = ("article", "plural", "say", "initial")
 _BOOK_FIELDS = ("theme", "title", "place", "teaches", "words", "featured")
 _BOOK_SECTIONS = ("sentences", "song", "chant", "story")
-_GAME_FIELDS = ("title", "subtitle")
+_GAME_FIELDS = ("title", "subtitle", "icon")
+_FEATURED = 4  # The phonics screen has a box for each.
 
 
 def read_words(folder: Path = CURRICULUM) -> dict[str, Word]:
@@ -116,6 +117,13 @@ def _read_line(words: dict[str, Word], place: Place, line: str) -> Line:
     return Line(text.strip(), _look_up_all(words, place, pictures))
 
 
+def _read_featured(place: Place, text: str) -> tuple[str, ...]:
+    games = tuple(_tokens(place, text))
+    if not len(games) == len(set(games)) == _FEATURED:
+        raise Refusal(place, f"expected {_FEATURED} different games")
+    return games
+
+
 def _read_book(path: Path, words: dict[str, Word]) -> Book:
     fields: dict[str, tuple[Place, str]] = {}
     sections: dict[str, list[Line]] = {}
@@ -139,7 +147,8 @@ def _read_book(path: Path, words: dict[str, Word]) -> Book:
         place=fields["place"][1],
         teaches=tuple(_tokens(*fields["teaches"])),
         words=_look_up_all(words, *fields["words"]),
-        featured=tuple(_tokens(*fields["featured"])),
+        featured=_read_featured(*fields["featured"]),
+        featured_line=fields["featured"][0],
         **{name: tuple(lines) for name, lines in sections.items()},
     )
 
@@ -150,7 +159,7 @@ def _read_game(path: Path, books: dict[str, Book]) -> tuple[Game, list[Lesson]]:
     lesson_lines = []
     for place, text in _lines(path):
         key, _, value = text.partition(":")
-        if key in (*_GAME_FIELDS, "icon"):
+        if key in _GAME_FIELDS:
             fields[key] = value.strip()
         elif key == "word":
             # The suffix keeps two games' pictures of one word apart in a book's folder.
@@ -158,7 +167,7 @@ def _read_game(path: Path, books: dict[str, Book]) -> tuple[Game, list[Lesson]]:
         else:
             lesson_lines.append((place, text))
     _require_fields(path, fields, _GAME_FIELDS)
-    game = Game(path.stem, fields["title"], fields["subtitle"], words, fields.get("icon", ""))
+    game = Game(path.stem, fields["title"], fields["subtitle"], fields["icon"], words)
     lessons: dict[str, Lesson] = {}
     for place, text in lesson_lines:
         lesson = _read_lesson(game, books, place, text)

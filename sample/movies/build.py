@@ -2,6 +2,7 @@
 
 import functools
 import multiprocessing
+import re
 import shutil
 from collections import Counter
 from collections.abc import Iterator, Sequence
@@ -62,22 +63,37 @@ def _movie_key(script: Script) -> str:
 
 def _batch_key(batch: Batch) -> str:
     art = [
-        (wardrobe.place_key(still.place), still.layout == "game" and still.emblem and wardrobe.icon_key(still.emblem))
+        (wardrobe.place_key(still.place), still.layout == "game" and wardrobe.icon_key(still.emblem))
         for still in batch.values()
     ]
     media = [picture_key(picture) for still in batch.values() for picture in still.pictures]
     return digest(_VERSION, Path(stills.__file__), wardrobe.shared_key(), batch, art, media)
 
 
-def _game_still(sheet: Sheet) -> Still:
-    own = [entry.picture for entry in sheet.entries if entry.picture and entry.picture.icon]
-    shown = tuple(dict.fromkeys(own + [pictures.picture(word) for word in sheet.book.words]))[:3]
-    return Still("game", sheet.book.place, shown, sheet.lesson.game.icon, sheet.lesson.mode == "M")
+def _game_stills(sheets: Sequence[Sheet]) -> Batch:
+    """Each shows the word of its lesson that the book's thumbnails have shown least, so that they look different."""
+    batch: Batch = {}
+    uses: Counter[Picture] = Counter()
+    for sheet in sheets:
+        lesson, book = sheet.lesson, sheet.book
+        own = [entry.picture for entry in sheet.entries if entry.picture and entry.picture.icon]
+        taught = [pictures.picture(word) for word in book.words]
+        shown = min([picture for picture in own if picture in taught] or own or taught, key=uses.__getitem__)
+        uses[shown] += 1
+        batch[names.game_thumbnail(lesson)] = Still("game", book.place, (shown,), lesson.game.icon, lesson.mode == "M")
+    return batch
+
+
+def _cast(book: Book) -> tuple[Picture, ...]:
+    """The story's words that the title names, then those that come most often."""
+    named = re.findall(r"\w+", book.title.lower())
+    mentions = Counter(word for line in book.story for word in line.words)
+    words = sorted(mentions, key=lambda word: (word.text not in named and word.plural not in named, -mentions[word]))
+    return tuple(map(pictures.picture, words[:3]))
 
 
 def _batches(book: Book, movies: dict[str, Script], sheets: Sequence[Sheet]) -> Iterator[Batch]:
-    mentions = Counter(_pictures(scripts.story(book)))
-    cast = tuple(picture for picture, _ in mentions.most_common(3))
+    cast = _cast(book)
     separator = " · " if " " in book.teaches[0] else "  "
     taught = f"{book.teaches[0]} – {book.teaches[-1]}" if book.is_vacation else separator.join(book.teaches)
     yield {names.cover(book): Still("cover", book.place, cast, title=book.title, number=book.number, letters=taught)}
@@ -87,8 +103,7 @@ def _batches(book: Book, movies: dict[str, Script], sheets: Sequence[Sheet]) -> 
         shown, for_teacher = tuple(dict.fromkeys(_pictures(script)))[:2], kind.name.endswith("_teacher")
         batch[names.movie_thumbnail(book, kind)] = Still("movie", book.place, shown, script.emblem, for_teacher)
     yield batch
-    if games := {names.game_thumbnail(sheet.lesson): _game_still(sheet) for sheet in sheets if sheet.book is book}:
-        yield games
+    yield _game_stills([sheet for sheet in sheets if sheet.book is book])
 
 
 def _shoot(name: str, key: str, script: Script) -> None:

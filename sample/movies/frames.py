@@ -79,7 +79,7 @@ def _slot(index: int, count: int) -> tuple[float, float]:
 def _mention(cue: Cue, word: Word) -> float | None:
     """When the caption names `word`."""
     forms = (word.text.lower(), word.plural.lower(), word.text.lower() + "s")
-    return next((said.start for said in cue.words if said.text.lower().strip(",.!?") in forms), None)
+    return next((said.start for said in cue.words if said.text.lower().strip(',.!?"') in forms), None)
 
 
 def _sparkles(canvas: Canvas, name: str, radius: float, share: float) -> None:

@@ -90,9 +90,6 @@ def _movie(canvas: Canvas, still: Still) -> None:
 
 
 def _game(canvas: Canvas, still: Still) -> None:
-    if not still.emblem:
-        _cards(canvas, still.pictures, ((240, 200, 210, 0), (95, 165, 150, -10), (385, 165, 150, 10)))
-        return
     if (aspect := wardrobe.icon_aspect(still.emblem)) > _FULL_BLEED_ASPECT:
         canvas.image(wardrobe.icon(still.emblem), 240, 180, max(canvas.width, canvas.height * aspect) + 2)
     else:

@@ -29,6 +29,7 @@ class Sheet:
         self.lesson = lesson
         self.book = lesson.book
         self.settings: dict[str, Setting] = dict(lesson.settings)  # What the scene file will hold.
+        self.variants: dict[str, bool] = {}  # All that the game has, and whether each is this lesson's.
         self.entries: list[Entry] = []
         self.named_sounds: list[Sound] = []  # Loaded by name, beyond those that every book has.
         self.built_in_lists: dict[str, list[Entry]] = {}  # The app's own CSV lists, by name.
@@ -43,7 +44,9 @@ class Sheet:
         """The row whose key is the lesson's variant, or the longest one that starts it, before an underscore."""
         keys = [key for key in table if f"{self.lesson.variant}_".startswith(f"{key}_")]
         self.require(keys, f"'{self.lesson.variant}' is not one of the variants {', '.join(table)}")
-        return table[max(keys, key=len)]
+        own = max(keys, key=len)
+        self.variants = {key: key == own for key in table}
+        return table[own]
 
     def setting(self, key: str, default: str, allowed: Collection[str] = ()) -> Setting:
         """A scene setting: the lesson's own, or else `default`."""

@@ -1,6 +1,7 @@
 """The sample builder: what it refuses, what it picks, and how it keeps the build folder."""
 
 import math
+import re
 import shutil
 import tempfile
 import unittest
@@ -19,6 +20,7 @@ from sample.toolbox.sheet import Sheet
 from tools.assets.cache import AssetError
 
 HEAD = "title: Shop\nsubtitle: 가게\n"
+ICON = "\nicon: quest/olympic/icon"
 
 
 def tone(level: float, seconds: float = 0.5) -> array:
@@ -35,12 +37,19 @@ class SampleTest(unittest.TestCase):
     def course(self, **games: str) -> Curriculum:
         """The real books, with only these games' lines."""
         for game, lines in games.items():
-            (self.folder / f"curriculum/games/{game}.txt").write_text(HEAD + lines, encoding="utf-8")
+            (self.folder / f"curriculum/games/{game}.txt").write_text(HEAD + lines + ICON, encoding="utf-8")
         return read_curriculum(self.folder / "curriculum")
 
     def sheets(self, lines: str) -> list[Sheet]:
         course = self.course(Olympic=lines)
         return [write_out(course, lesson) for lesson in course.lessons]
+
+    def listed(self, featured: str) -> list[str]:
+        """The game, week and mode of the first book's lessons, when it features these games."""
+        book = self.folder / "curriculum/level1/book01.txt"
+        book.write_text(re.sub("featured:.*", f"featured: {featured}", book.read_text()))
+        course = self.course()
+        return [f"{lesson.game.name}{lesson.week}{lesson.mode}" for lesson in course.lessons_of(course.books[0])]
 
     def test_a_faulty_lesson_is_refused_by_its_line(self) -> None:
         for lines, refusal in {
@@ -67,9 +76,34 @@ class SampleTest(unittest.TestCase):
             sheet.pick(27, rules.distinct_initials)
 
     def test_a_book_lists_its_featured_games_first(self) -> None:
-        course = self.course(Cook="L1B1W1 Any G", Banana="L1B1W1 Any M\nL1B1W2 Any G", Olympic="L1B1W4 Any G")
-        listed = [(lesson.game.name, lesson.mode) for lesson in course.lessons_of(course.books[0])]
-        self.assertEqual(listed, [("Olympic", "G"), ("Banana", "G"), ("Banana", "M"), ("Cook", "G")])
+        self.course(A="L1B1W1 X G", B="L1B1W1 X M\nL1B1W2 X G\nL1B1W3 X G", **dict.fromkeys("CDE", "L1B1W4 X G"))
+        self.assertEqual(self.listed("E B D C"), ["E4G", "B2G", "D4G", "C4G", "A1G", "B1M", "B3G"])
+
+    def test_a_featured_game_that_the_child_could_not_open_is_refused(self) -> None:
+        self.course(**dict.fromkeys("ABC", "L1B1W1 X G"), Teachers="L1B1W1 X M", Later="L1B2W1 X G")
+        for featured, refusal in {
+            "A B C Misspelt": "'Misspelt' is not a game",
+            "A B C Teachers": "'Teachers' has no child's lesson in L1B1",
+            "A B C Later": "'Later' has no child's lesson in L1B1",
+            "A B C": "expected 4 different games",
+            "A B C A": "expected 4 different games",
+        }.items():
+            with self.subTest(featured), self.assertRaisesRegex(Refusal, rf"book01\.txt:6: {refusal}"):
+                self.listed(featured)
+
+    def test_a_game_without_an_icon_is_refused(self) -> None:
+        (self.folder / "curriculum/games/Cook.txt").write_text(HEAD, encoding="utf-8")
+        with self.assertRaisesRegex(Refusal, r"Cook\.txt:1: 'icon' is missing"):
+            self.course()
+
+    def test_every_variant_of_the_real_course_has_a_childs_lesson(self) -> None:
+        course = read_curriculum()
+        sheets = [write_out(course, lesson) for lesson in course.lessons]
+        offered = {(sheet.lesson.game.name, key) for sheet in sheets for key in sheet.variants}
+        childs = [sheet for sheet in sheets if sheet.lesson.mode == "G"]
+        played = {(sheet.lesson.game.name, key) for sheet in childs for key, own in sheet.variants.items() if own}
+        self.assertEqual(offered, played)
+        self.assertEqual({game for game, _ in played}, {game.name for game in course.games})
 
     def test_two_different_files_of_one_name_are_refused(self) -> None:
         first, second = self.sheets("L1B1W1 Word_To_Pic G cat dog bus\nL1B1W2 Word_To_Pic G")
