@@ -35,9 +35,13 @@ void WireQuiz(GameStage& stage, const Settings& settings, QuizManager& game, Qui
     examples.quiz = game;
 }
 
-void RepeatOnTap(GameObject& board, QuizQuestion& question, Vec2 size, Vec2 badgeAt, int badgeOrder) {
-    Sway(AddSprite(board, "kit/controls/Replay", {.at = badgeAt, .order = badgeOrder, .fit = {0.95f, 0.95f}}).Object(),
+void AddReplaySign(GameObject& board, Vec2 at, int order) {
+    Sway(AddSprite(board, "kit/controls/Replay", {.at = at, .order = order, .fit = {0.95f, 0.95f}}).Object(),
          {.swell = 0.05f, .period = 1.6f});
+}
+
+void RepeatOnTap(GameObject& board, QuizQuestion& question, Vec2 size, Vec2 badgeAt, int badgeOrder) {
+    AddReplaySign(board, badgeAt, badgeOrder);
     MakeTappable(board, size, question.Bind(&QuizQuestion::OnClickObject));
 }
 

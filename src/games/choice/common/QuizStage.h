@@ -10,7 +10,10 @@ namespace pemby::Choice {
 void WireQuiz(GameStage& stage, const Settings& settings, QuizManager& game, QuizQuestion& question,
               QuizExamples& examples);
 
-/// Makes a tap within `size` on `board` repeat the question. A replay sign at `badgeAt` invites that tap.
+/// The sign that invites a tap on `board`, to hear its question again.
+void AddReplaySign(GameObject& board, Vec2 at, int order);
+
+/// Makes a tap within `size` on `board` repeat the question. It gets a replay sign at `badgeAt`.
 void RepeatOnTap(GameObject& board, QuizQuestion& question, Vec2 size, Vec2 badgeAt, int badgeOrder);
 
 /// Lets the clips of a character play those built-in sounds by their events.

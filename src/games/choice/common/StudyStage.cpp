@@ -1,5 +1,6 @@
 #include "games/choice/common/StudyStage.h"
 
+#include "games/choice/common/QuizStage.h"
 #include "kit/widgets/Controls.h"
 #include "kit/widgets/WordCard.h"
 
@@ -37,8 +38,11 @@ void AddExample(GameObject& world, StudyManager& study, size_t number, const Exa
 }
 
 GameObject& AddQuestionBoard(GameObject& world, StudyManager& study, Vec2 at, Vec2 size, int order) {
+    constexpr int kOverBoard = 900;
+    constexpr float kSignInset = 0.15f;
     GameObject& board = world.AddChild("Question", at);
     board.Add<SortingGroup>(order);
+    Choice::AddReplaySign(board, {size.x / 2 - kSignInset, kSignInset - size.y / 2}, kOverBoard);
     MakeTappable(board, size, study.Bind(&StudyManager::QuizSound));
     return board;
 }

@@ -20,7 +20,7 @@ struct PlanetDef {
 constexpr std::array<PlanetDef, 3> kPlanets{{
     {"choice/fade_in_out_1_1/planets/coral", {2.0f, 1.2f}},
     {"choice/fade_in_out_1_1/planets/sky", {5.9f, 0.9f}},
-    {"choice/fade_in_out_1_1/planets/sun", {3.7f, -2.0f}},
+    {"choice/fade_in_out_1_1/planets/sun", {3.7f, -1.75f}},
 }};
 
 void ApplySettings(GameManager& game, const Settings& settings) {

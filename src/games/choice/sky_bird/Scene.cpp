@@ -13,7 +13,7 @@ constexpr Vec2 kSignSize{3.4f, 3.4f};
 constexpr float kNestY = -3.85f;
 constexpr float kKiteY = 0.45f;
 /// A kite and the friend who flies it.
-constexpr Rect kKiteReach{{-1.7f, -4.3f}, {1.7f, 1.5f}};
+constexpr Rect kKiteReach{{-1.9f, -4.3f}, {1.9f, 1.5f}};
 
 /// The bird never leaves this height; its swoops are part of its states.
 constexpr float kFlightY = 2.7f;
@@ -56,9 +56,10 @@ void AddNest(GameObject& world, StudyManager& study, size_t box) {
     AddSprite(world, "choice/sky_bird/props/nest", {.at = {x, kNestY}, .order = kNest});
     GameObject& wind = world.AddChild("Wind", {x, kKiteY});
     Sway(wind, {.move = {0.06f, 0.03f}, .turn = 1.5f, .phase = float(box) / kBoxes});
+    const bool forWords = study.studyType == StudyType::IMAGE_TEXT;
     AddExample(wind, study, box,
-               {.holder = fmt::format("choice/sky_bird/props/kite_{}", box),
-                .size = study.studyType == StudyType::IMAGE_TEXT ? Vec2{2.6f, 1.4f} : Vec2{2, 2},
+               {.holder = fmt::format("choice/sky_bird/props/{}_{}", forWords ? "wide_kite" : "kite", box),
+                .size = forWords ? Vec2{3.2f, 1.4f} : Vec2{2, 2},
                 .reach = kKiteReach,
                 .order = kKite});
 }
