@@ -138,7 +138,7 @@ class Curriculum:
         for game in book.featured:
             if game not in firsts:
                 known = any(other.name == game for other in self.games)
-                fault = f"has no child's lesson in {book.name}" if known else "is not a game; games/ has a file for each"
+                fault = f"has no child's lesson in {book.name}" if known else "is not a game in games/"
                 raise Refusal(book.featured_line, f"'{game}' {fault}")
         featured = [firsts[game] for game in book.featured]
         return featured + [lesson for lesson in lessons if lesson not in featured]

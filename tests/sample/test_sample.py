@@ -109,7 +109,7 @@ class SampleTest(unittest.TestCase):
         first, second = self.sheets("L1B1W1 Word_To_Pic G cat dog bus\nL1B1W2 Word_To_Pic G")
         second.add("word", "cat", media.Picture("cat", icon="tiger"))
         with self.assertRaisesRegex(AssetError, rf"txt:4: {CONTENT_ROOT}/L1B1/Images/cat.png differs .*txt:3"):
-            lay_out(first.curriculum, [first, second])
+            lay_out(read_curriculum(), [first, second])
 
     def test_a_build_writes_what_changed_and_removes_only_its_own_stale_files(self) -> None:
         def build(remove_stale: bool = True, **files: str) -> int:
