@@ -111,13 +111,14 @@ SceneBuilder SceneList::operator()(const std::string& name) const {
     if (const auto* game = std::ranges::find(kGames, name, &GameEntry::TitleScene); game != kGames.end()) {
         return [game, folder = FolderOf(game->name)](Scene& scene) { BuildGameTitle(scene, *game, folder); };
     }
-    if (const auto file = SceneFile(name)) return [file](Scene& scene) { BuildGame(scene, Settings::Read(*file)); };
+    // A loaded bundle's scene takes the place of an installed one of the same name.
     if (const auto bundled = AssetBundleManager::FindSceneFile(name)) {
         return [bundled](Scene& scene) {
             PrepareTestRun(scene.Name());
             BuildGame(scene, Settings::Parse(scene.Name(), *bundled));
         };
     }
+    if (const auto file = SceneFile(name)) return [file](Scene& scene) { BuildGame(scene, Settings::Read(*file)); };
     return nullptr;
 }
 

@@ -112,6 +112,17 @@ TEST_F(AssetBundleTest, AListDownloadsOnceAgainWhenItsCrcChangesAndEndsInItsScen
     EXPECT_TRUE(app->Logged("SetRound 1"));
 }
 
+TEST_F(AssetBundleTest, ABundlesSceneOpensWithItsWordsThoughOneOfItsNameIsInstalled) {
+    const std::string scene = HeadlessApp::SceneLike("L1B1W1_FlashcardBasic_*");
+    Publish("game", MakeZip({{scene + ".scene", Files::Read(SceneList().SceneFile(scene).value())}}));
+    Files::Replace(data / "Resources/L1B1/JSON" / (scene + ".json"), R"([{"type":"word","name":"cat","image":"cat"}])");
+    Files::Replace(data / "Resources/L1B1/Images/cat.png", Sample("Images/cat.png"));
+    Restart({"game"});
+    Download();
+    app->TapText("열기");
+    EXPECT_TRUE(app->WaitUntil([&] { return app->FindPicture("cat").has_value(); }, 5));
+}
+
 TEST_F(AssetBundleTest, AStalledOrFailedDownloadGoesOnFromItsBundle) {
     server.On("/bundles/words?", {.body = words, .manner = ScriptedAnswer::Manner::Stall});
     Restart();
