@@ -79,6 +79,7 @@ void InstallLevelPack(benchmark::State& state) {
     state.counters["curl_unzip_s"] = toolSeconds / double(state.iterations());
     state.counters["ratio"] = appSeconds / toolSeconds;
     state.counters["peak_growth_MB"] = growth;
+    state.SetLabel("limits: for 200 MB a ratio of 1.2, and no more growth than for 20 MB");
 }
 
 BENCHMARK(InstallLevelPack)->ArgName("MB")->Arg(20)->Arg(200)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);

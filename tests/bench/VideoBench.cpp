@@ -136,6 +136,7 @@ void PlayMovie(benchmark::State& state) {
         for (size_t i = 0; i < beeps.size(); ++i) late.push_back(Milliseconds(flashes[i] - beeps[i]).count());
         state.counters["picture_late_ms_min"] = std::ranges::min(late);
         state.counters["picture_late_ms_max"] = std::ranges::max(late);
+        state.SetLabel("limits: 1% dropped, 50 ms late or early");
     }
 }
 
@@ -152,6 +153,7 @@ void SeekMovie(benchmark::State& state) {
         worstMs = std::max(worstMs, Milliseconds(Clock::now() - start).count());
     }
     state.counters["worst_ms"] = worstMs;
+    state.SetLabel("limit: 300 ms");
 }
 
 BENCHMARK(PlayMovie)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

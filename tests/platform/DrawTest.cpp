@@ -3,6 +3,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/draw/Damage.h"
+#include "platform/draw/Display.h"
 #include "platform/draw/Image.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/runtime/StepClock.h"
@@ -171,6 +172,34 @@ TEST_F(DrawTest, APictureEndsWithItsLastUser) {
     app.Show([](Scene&) {});
     app.Capture();
     EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(DrawTest, APictureComesBackAfterACoverHasHiddenAndReleasedIt) {
+    constexpr int kTooLargeToKeep = 1300;
+    Add(Painted(kTooLargeToKeep, [](int, int) { return 0xff0000ff; }));
+    EXPECT_THAT(At({{0, 0}}), ElementsAre(kRed));
+    GameObject& cover = AddSquare(kBlue, {.scale = 5}).Object();
+    EXPECT_THAT(At({{0, 0}}), ElementsAre(kBlue));
+
+    // Turned, its bounds still hold the whole screen, but it leaves the corners bare.
+    cover.rotation = 45;
+    cover.localScale = {4, 4};
+    EXPECT_NE(At({{8.5f, 4.8f}})[0], kBlue);
+    cover.SetActive(false);
+    EXPECT_THAT(At({{0, 0}}), ElementsAre(kRed));
+}
+
+TEST(BackdropTest, ItIsDecodedAnewForALargerScreen) {
+    const auto backdrop = [](Scene& scene) { AddSprite(scene.Root(), "kit/meadow"); };
+    const auto grownFrom = [&](Vec2 size) {
+        Display display({.size = {1920, 1080}}, Display::Kind::Offscreen);
+        Headless app({.screen = size});
+        app.Show(backdrop);
+        display.Capture();
+        Screen::Resize({1920, 1080});
+        return display.Capture().pixels;
+    };
+    EXPECT_TRUE(grownFrom({1280, 720}) == grownFrom({1920, 1080}));
 }
 
 TEST_F(DrawTest, LookLeavesOutWhatCannotBeSeen) {

@@ -123,11 +123,12 @@ bool HidesAll(const DrawList& list, const DrawList::Shape& shape) {
     const bool opaque =
         shape.color.a >= 1 && shape.masking == MaskInteraction::None && (!shape.texture || shape.texture->Opaque());
     if (!opaque || shape.area != Rect{{}, list.screen} || shape.vertexCount != kRectangleVertices) return false;
-    // Turned or partly filled, it has a corner within the screen's width or height.
-    return std::ranges::all_of(list.VerticesOf(shape), [&](const DrawList::Vertex& vertex) {
-        const auto [x, y] = vertex.position;
-        return (x <= 0 || x >= list.screen.x) && (y <= 0 || y >= list.screen.y);
-    });
+    // Neither turned nor partly filled.
+    const auto corners = list.VerticesOf(shape);
+    const Vec2 from = corners[0].position;
+    const Vec2 to = corners[2].position;
+    return corners[1].position == Vec2{to.x, from.y} && corners[5].position == Vec2{from.x, to.y} &&
+           Rect{from, from}.Union({to, to}).Intersection(shape.area) == shape.area;
 }
 
 class Builder {

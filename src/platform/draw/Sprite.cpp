@@ -65,10 +65,12 @@ SpritePtr SpriteOfBytes(std::string bytes, std::string name, std::string origin)
     Bitmap bitmap = decode();
     const Vec2 size{float(bitmap.width), float(bitmap.height)};
     const bool opaque = bitmap.Opaque();
+    // A cover or a thumbnail is about to be shown. Most cut-out pictures of a word list wait for their round.
+    std::optional<Bitmap> kept = opaque ? std::optional(std::move(bitmap)) : std::nullopt;
     return std::make_shared<Sprite>(Sprite{
         .name = std::move(name),
         .pixels = size,
-        .texture = std::make_shared<Texture>(std::move(decode), opaque, std::move(bitmap)),
+        .texture = std::make_shared<Texture>(std::move(decode), opaque, std::move(kept)),
     });
 }
 

@@ -158,10 +158,10 @@ constexpr Probe kProbes[] = {
     {"start", Start},
     {"screens", ScreenChanges},
     {"idle", Idling},
-    {"growth", Growth},
-    {"lesson", InLesson, true},
-    {"test-run", InTestRun, true},
-    {"headless", HeadlessSpeed, true},
+    {.name = "growth", .take = Growth, .timed = false},
+    {.name = "lesson", .take = InLesson, .perGame = true},
+    {.name = "test-run", .take = InTestRun, .perGame = true, .timed = false},
+    {.name = "headless", .take = HeadlessSpeed, .perGame = true},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ struct Probe {
     std::string_view name;
     Readings (*take)(const ProbeDef&);
     bool perGame = false;
+    bool timed = true;  ///< Otherwise it may run beside others.
 };
 
 std::span<const Probe> Probes();

@@ -1,8 +1,12 @@
 // Runs the probes, a process each, and prints every figure's worst reading beside its limit.
 
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "bench/figures/Monitor.h"
 #include "bench/figures/Probes.h"
@@ -11,6 +15,8 @@
 
 namespace pemby {
 namespace {
+
+constexpr unsigned kMostAtOnce = 6;
 
 struct Row {
     Figure figure;
@@ -51,12 +57,9 @@ public:
 
     /// False when a probe failed. A figure beyond its limit is no failure: it depends on the machine.
     bool Run() {
-        for (const Probe& probe : probes_) {
-            if (!probe.perGame) Spawn(probe, "");
-        }
-        if (std::ranges::any_of(probes_, &Probe::perGame)) {
-            for (const std::string& scene : scenes_) MeasureGame(scene);
-        }
+        TakeAll(false, std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostAtOnce));
+        TakeAll(true, 1);
+        for (const std::string& scene : scenes_) PrintGame(scene);
         std::array<double, 3> load{};
         getloadavg(load.data(), load.size());
         fmt::print("\nAt 1280x720, with a load of {:.1f} in the last minute and {:.1f} in five\n", load[0], load[1]);
@@ -65,37 +68,53 @@ public:
     }
 
 private:
+    /// Of the probes that are timed, or of the others.
+    void TakeAll(bool timed, unsigned atOnce) {
+        std::vector<std::pair<Probe, std::string>> jobs;
+        for (const Probe& probe : probes_) {
+            if (probe.timed != timed) continue;
+            for (const std::string& scene : probe.perGame ? scenes_ : std::vector<std::string>(1)) {
+                jobs.emplace_back(probe, scene);
+            }
+        }
+        std::atomic<size_t> next = 0;
+        std::vector<std::jthread> workers(atOnce);
+        for (std::jthread& worker : workers) {
+            worker = std::jthread([&] {
+                for (size_t i = next++; i < jobs.size(); i = next++) Spawn(jobs[i].first, jobs[i].second);
+            });
+        }
+    }
+
     void Spawn(const Probe& probe, const std::string& scene) {
         const std::string command =
             fmt::format("exec '{}' --probe {} --scene '{}' --spawned {}",
                         std::filesystem::read_symlink("/proc/self/exe").string(), probe.name, scene, WallMs());
-        FILE* output = popen(command.c_str(), "r");
-        if (!output) throw std::runtime_error("cannot start a probe");
-        for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), output);) {
+        FILE* output = popen(command.c_str(), "re");
+        if (isatty(STDERR_FILENO)) fmt::print(stderr, "\033[K{} {}\r", probe.name, scene);
+        for (std::array<char, 512> line{}; output && std::fgets(line.data(), line.size(), output);) {
             std::istringstream fields(line.data());
             int figure = 0;
             Reading reading{};
             if (!std::getline(fields >> figure >> reading.value >> std::ws, reading.subject)) continue;
             reading.figure = Figure(figure);
+            const std::scoped_lock guard(lock_);
             readings_.push_back(reading);
         }
-        if (pclose(output) == 0) return;
+        if (output && pclose(output) == 0) return;
         fmt::print("FAIL {} {}\n", probe.name, scene);
         sound_ = false;
     }
 
-    void MeasureGame(const std::string& scene) {
-        const size_t first = readings_.size();
-        for (const Probe& probe : probes_) {
-            if (probe.perGame) Spawn(probe, scene);
+    void PrintGame(const std::string& scene) const {
+        std::string line;
+        for (const Row& row : kRows) {
+            for (const auto& [figure, value, subject] : readings_) {
+                if (figure != row.figure || subject != scene) continue;
+                line += fmt::format("  {} {:5.1f} {}", row.column, value, row.unit);
+            }
         }
-        fmt::print("{:<56}", scene);
-        for (const Reading& reading : std::span(readings_).subspan(first)) {
-            const Row& row = *std::ranges::find(kRows, reading.figure, &Row::figure);
-            fmt::print(" {} {:5.1f} {},", row.column, reading.value, row.unit);
-        }
-        fmt::print("\n");
-        std::fflush(stdout);
+        if (!line.empty()) fmt::print("{:<50}{}\n", scene, line);
     }
 
     void PrintWorst(const Row& row) const {
@@ -119,7 +138,8 @@ private:
     std::vector<Probe> probes_;
     std::vector<std::string> scenes_;
     Readings readings_;
-    bool sound_ = true;
+    std::mutex lock_;  ///< Of `readings_`, while probes run.
+    std::atomic<bool> sound_ = true;
 };
 
 int Main(int argc, char** argv) {
