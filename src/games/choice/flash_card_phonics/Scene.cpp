@@ -1,4 +1,4 @@
-// The phonics viewer's stage: a dawn sky with a hot-air balloon for each letter, and word cards on clouds.
+// The phonics viewer's stage: dawn over tulip fields, a hot-air balloon for each letter, and word cards on clouds.
 
 #include "games/choice/common/CarouselStage.h"
 #include "games/choice/flash_card_phonics/BalloonManager.h"
@@ -187,6 +187,8 @@ void AddLetterStrip(GameObject& canvas, UIManager& ui) {
 void AddSkyLife(GameObject& world) {
     Drift(AddSprite(world, "kit/scenery/cloud2", {.at = {-5, 3.6f}, .scale = 0.7f}).Object(), 0.12f);
     Drift(AddSprite(world, "kit/scenery/cloud3", {.at = {4, 4}, .scale = 0.8f}).Object(), 0.08f);
+    Drift(AddSprite(world, "choice/flash_card_phonics/scenery/birds", {.at = {-3, 4.3f}}).Object(), 0.3f);
+    Spin(AddSprite(world, "choice/flash_card_phonics/scenery/sails", {.at = {-7.7f, -1.3f}}).Object(), -14);
 }
 
 }  // namespace
