@@ -1,4 +1,4 @@
-// The phonics word cards' stage: toy trains cross a valley, each with one picture on its wagon.
+// The phonics word cards' stage: toy trains cross a bridge in autumn woods, each with one picture on its wagon.
 
 #include "games/choice/common/CarouselStage.h"
 #include "games/choice/flash_card_basic_phonics/GameManager.h"
@@ -97,15 +97,23 @@ void MakeRoomForStrip(MainImageController& carousel, bool open) {
     carousel.mainContentLayout->cellSize = open ? kCellUnderStrip : kCell;
 }
 
+/// They flutter past on the wind, above the train.
+void AddLeaves(GameObject& world) {
+    constexpr std::array<Vec2, 5> kPlaces{{{-11, 2.5f}, {-5.6f, 3.1f}, {-3, 4.2f}, {3, 4.4f}, {8, 3.6f}}};
+    for (const Vec2 at : kPlaces) {
+        GameObject& gust = world.AddChild("Gust", at);
+        Drift(gust, 0.45f);
+        Sway(AddSprite(gust, "choice/flash_card_basic_phonics/leaf", {.scale = 0.7f}).Object(),
+             {.move = {0, 0.3f}, .turn = 40, .phase = at.x / 7});
+    }
+}
+
 }  // namespace
 
 void Build(Scene& scene, const Settings& settings) {
-    GameStage stage(scene, settings, {.backdrop = "choice/flash_card_basic_phonics/valley", .music = "country"});
+    GameStage stage(scene, settings, {.backdrop = "choice/flash_card_basic_phonics/woods", .music = "country"});
     stage.AddManager<GameManager>("GameManager");
-    Drift(AddSprite(stage.world, "kit/scenery/cloud1", {.at = {-3, 4.1f}, .scale = 0.7f}).Object(), 0.15f);
-    Drift(AddSprite(stage.world, "kit/scenery/cloud3", {.at = {5, 4.4f}, .scale = 0.8f}).Object(), 0.1f);
-    Sway(AddSprite(stage.world, "kit/scenery/butterfly", {.at = {-6, -4.3f}, .scale = 0.6f}).Object(),
-         {.move = {0.7f, 0.15f}, .turn = 14});
+    AddLeaves(stage.world);
 
     GameObject& canvas = stage.AddGameCanvas();
     auto& carousel = Choice::AddCarousel<MainImageController>(canvas, {.cellSize = kCell, .card = AddTrain});
