@@ -118,10 +118,13 @@ void AddSigns(GameObject& world, GameManager& game) {
 }
 
 void AddWorkshop(GameObject& world, GameManager& game) {
-    Spin(AddPart(world, "gear", {.at = {7.5f, 1.9f}, .order = kGears}).Object(), 16);
-    Spin(AddPart(world, "gear", {.at = {8.3f, 0.85f}, .scale = 0.7f, .order = kGears}).Object(), -23);
-    const Vec2 at = game.gameType == GameType::SET_CLOCK ? Vec2{3.3f, -3.9f} : Vec2{7.1f, -3.9f};
-    Animator& clockmaker = AddRig(world, "choice/time_clock/mouse", {.at = at, .scale = 0.85f, .order = kClockmaker});
+    Spin(AddPart(world, "gear", {.at = {7.65f, 2.15f}, .order = kGears}).Object(), 16);
+    Spin(AddPart(world, "gear", {.at = {8.35f, 1.05f}, .scale = 0.7f, .order = kGears}).Object(), -23);
+    // The signs hang lower than the board, and leave only the end of the bench free.
+    const bool roomy = game.gameType == GameType::SET_CLOCK;
+    Animator& clockmaker = AddRig(
+        world, "choice/time_clock/mouse",
+        {.at = {roomy ? 5.9f : 7.1f, -4.6f}, .scale = roomy ? 1.03f : 0.94f, .order = kClockmaker, .flipX = true});
     game.judged += clockmaker.Bind([&clockmaker](bool right) { clockmaker.Play(right ? "cheer" : "droop"); });
 }
 
