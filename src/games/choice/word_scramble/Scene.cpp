@@ -1,4 +1,4 @@
-// The letter-block game's stage: a little dragon on a wall at dusk, and fireworks over a fairy-tale castle.
+// The letter-block game's stage: a little dragon on a turret at dusk, and fireworks over a fairy-tale castle.
 
 #include "games/choice/common/SpellingStage.h"
 #include "games/choice/word_scramble/AlphabetController.h"
@@ -95,7 +95,7 @@ QuizManager& AddQuizManager(GameObject& world, GameObject& canvas) {
     auto& quiz = AddFrame(canvas, "Quiz", Frame::Stretched()).Add<QuizManager>();
     quiz.castleAnimator = AddRig(world, "choice/word_scramble/castle");
     quiz.castleAnimator->On("Beep", quiz.Bind(&QuizManager::Beep));
-    quiz.animator = AddRig(world, "choice/word_scramble/dragon", {.at = {6.7f, -2.15f}, .scale = 0.82f, .order = 1});
+    quiz.animator = AddRig(world, "choice/word_scramble/dragon", {.at = {6.7f, 0.02f}, .scale = 0.8f, .order = 1});
     quiz.failClip = Clips::Get("effects/wrong_1");
     quiz.beepClip = Clips::Get("effects/firework");
     quiz.appearClip = Clips::Get("effects/magic");
