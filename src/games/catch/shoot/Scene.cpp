@@ -20,7 +20,7 @@ constexpr float kBallRadius = 0.4f;
 constexpr float kRowY = 0.1f;
 constexpr Vec2 kSpotAt{0, -3.65f};
 constexpr Vec2 kStrikerAt{-2.05f, -4.55f};
-constexpr Vec2 kSupporterAt{5.6f, -4.05f};
+constexpr Vec2 kSupporterAt{4.1f, -4.5f};
 constexpr Vec2 kScoreboardAt{0, 2.62f};
 
 enum Order { kFlags = -10, kScoreboard = 0, kTargets = 10, kStriker = 20, kSpot = 30, kHint = 40 };
@@ -78,6 +78,13 @@ void AddFlags(GameObject& world) {
     }
 }
 
+void AddSupporters(GameObject& world) {
+    AddRig(world, "characters/pemby", {.at = kSupporterAt, .scale = 0.62f, .order = kStriker}).Play("wave");
+    // On the bench, and short enough to stay below the pictures.
+    for (const auto& [name, x] : {std::pair{"characters/bear", -7.75f}, std::pair{"characters/bunny", -5.45f}})
+        AddRig(world, name, {.at = {x, -3.62f}, .scale = 0.44f, .order = kFlags});
+}
+
 }  // namespace
 
 void Build(Scene& scene, const Settings& settings) {
@@ -96,7 +103,7 @@ void Build(Scene& scene, const Settings& settings) {
     Catch::AddEndZone(stage.world);
     AddScoreboard(stage.world, game);
     AddFlags(stage.world);
-    AddRig(stage.world, "characters/pemby", {.at = kSupporterAt, .scale = 0.55f, .order = kStriker}).Play("wave");
+    AddSupporters(stage.world);
     AddTapHint(stage.world, kSpotAt + Vec2{0.35f, 0.05f}, kHint);
 }
 
