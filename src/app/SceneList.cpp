@@ -31,6 +31,10 @@ struct GameEntry {
     std::string_view backdrop;
 
     std::string TitleScene() const { return fmt::format("{}_T", name); }
+    std::string Icon() const {
+        const size_t folderEnd = backdrop.find('/', backdrop.find('/') + 1);
+        return fmt::format("{}/icon", backdrop.substr(0, folderEnd));
+    }
 };
 
 constexpr std::array kGames{
@@ -95,7 +99,8 @@ void BuildGame(Scene& scene, const Settings& settings) {
 void BuildGameTitle(Scene& scene, const GameEntry& game, const Path& folder) {
     const Path file = folder / "game.json";
     const Json titles = Files::Exists(file) ? Json::Parse(Files::ReadText(file)) : Json();
-    BuildTitle(scene, {titles["title"].AsText(game.name), titles["subtitle"].AsText(), std::string(game.backdrop)});
+    BuildTitle(scene, {titles["title"].AsText(game.name), titles["subtitle"].AsText(), std::string(game.backdrop),
+                       game.Icon()});
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ Animator& AddPemby(GameObject& canvas, Vec2 at, float scale) {
     return AddRig(canvas, "characters/pemby", {.at = at, .scale = scale * kCanvasUnit});
 }
 
-void AddSign(GameObject& canvas, const std::string& title, const std::string& subtitle) {
-    GameObject& holder = canvas.AddChild("Sign", {0, 150});
+/// Returns an object that is free to be moved and scaled.
+GameObject& AddSign(GameObject& canvas, const std::string& title, const std::string& subtitle) {
+    GameObject& place = canvas.AddChild("Sign", {0, 150});
+    GameObject& holder = place.AddChild("Holder");
     GameObject& sign = AddPanel(holder, "Board", {.size = {860, 270}, .roundness = 1.8f});
     AddText(sign, title, {.at = {0, 40}, .frame = {{760, 0}}, .color = Palette::kCoral, .style = {.fontSize = 104}});
     AddText(sign, subtitle, {.at = {0, -68}, .frame = {{760, 0}}, .style = {.fontSize = 48}});
@@ -36,6 +38,15 @@ void AddSign(GameObject& canvas, const std::string& title, const std::string& su
         const SpriteDef star{.at = {side * 420, 120}, .scale = 0.9f * kCanvasUnit, .color = Palette::kSun};
         Sway(AddSprite(sign, "kit/ui/star", star).Object(), {.turn = side * 16, .swell = 0.12f, .period = 1.2f});
     }
+    Effects::PopIn(holder);
+    return place;
+}
+
+void AddFramedIcon(GameObject& canvas, std::string_view icon, Vec2 foot) {
+    constexpr Vec2 kMiddle{0, 209};
+    AddSprite(canvas, "kit/title/frame", {.at = foot, .scale = kCanvasUnit});
+    GameObject& holder = canvas.AddChild("Icon", foot + kMiddle);
+    Sway(AddImage(holder, icon, {.frame = {{280, 280}}}).Object(), {.swell = 0.03f, .period = 1.2f});
     Effects::PopIn(holder);
 }
 
@@ -72,9 +83,13 @@ void BuildDatabaseStart(Scene& scene) {
 
 void BuildTitle(Scene& scene, const TitleDef& def) {
     GameObject& canvas = AddCurtain(scene, def.backdrop);
-    AddSprite(canvas, "kit/ui/glow", {.at = {0, -170}, .scale = 2.2f * kCanvasUnit, .color = Palette::kCard});
-    AddSign(canvas, def.title, def.subtitle);
-    Animator& pemby = AddPemby(canvas, {0, -325}, 1.05f);
+    constexpr float kStageY = -262;
+    AddSprite(canvas, "kit/title/stage", {.at = {0, kStageY}, .scale = kCanvasUnit});
+    AddFramedIcon(canvas, def.icon, {180, kStageY - 6});
+    GameObject& sign = AddSign(canvas, def.title, def.subtitle);
+    sign.localPosition.y = 244;
+    sign.localScale = {0.68f, 0.68f};
+    Animator& pemby = AddPemby(canvas, {-210, kStageY - 14}, 1.05f);
     pemby.Play("title");
     scene.Add("TitleSceneManager").Add<TitleSceneManager>().animationObject = pemby.Object();
     Sound::Play(Clips::Get("effects/title"));

@@ -16,6 +16,7 @@ struct TitleDef {
     std::string title;
     std::string subtitle;  ///< In Korean.
     std::string backdrop;  ///< The game's own place.
+    std::string icon;      ///< Tells the game to a child who cannot read.
 };
 void BuildTitle(Scene& scene, const TitleDef& def);
 
