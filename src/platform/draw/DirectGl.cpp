@@ -20,8 +20,7 @@ constexpr std::array<std::string_view, 3> kPrograms{
 };
 
 bool HasAllItNeeds(SDL_Renderer* device) {
-    constexpr std::array kExtensions{"GL_ARB_fragment_program", "GL_ARB_framebuffer_object",
-                                     "GL_ARB_texture_non_power_of_two"};
+    constexpr std::array kExtensions{"GL_ARB_fragment_program", "GL_ARB_texture_non_power_of_two"};
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(device, &info) == 0 && info.name == std::string_view("opengl") &&
            std::ranges::all_of(kExtensions, SDL_GL_ExtensionSupported);
@@ -79,23 +78,6 @@ void DirectGl::Use(Paint paint) {
     if (!available_ || std::exchange(paint_, paint) == paint) return;
     SDL_RenderFlush(device_);
     GL(glBindProgramARB)(GL_FRAGMENT_PROGRAM_ARB, programs_.at(size_t(paint)));
-}
-
-void DirectGl::CopyToWindow(SDL_Texture* layer, int width, int height) const {
-    if (!available_) {
-        SDL_SetRenderTarget(device_, nullptr);
-        SDL_RenderCopy(device_, layer, nullptr, nullptr);
-        return;
-    }
-    SDL_SetRenderTarget(device_, layer);
-    SDL_RenderFlush(device_);
-    // SDL remembers whether it is clipping, so that is put back.
-    const bool clipping = GL(glIsEnabled)(GL_SCISSOR_TEST);
-    GL(glDisable)(GL_SCISSOR_TEST);
-    GL(glBindFramebuffer)(GL_DRAW_FRAMEBUFFER, 0);
-    GL(glBlitFramebuffer)(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (clipping) GL(glEnable)(GL_SCISSOR_TEST);
-    SDL_SetRenderTarget(device_, nullptr);
 }
 
 }  // namespace pemby

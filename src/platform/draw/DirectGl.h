@@ -1,4 +1,4 @@
-// What SDL's renderer has no call for, and what cuts a frame's cost to a third where there is no graphics card. Mesa's
+// What SDL's renderer has no call for, and what halves a frame's cost where there is no graphics card. Mesa's
 // software driver has a quick way to fill upright rectangles, which it takes only between textures that are stored with
 // blue first, and with the simplest of fragment programs.
 #pragma once
@@ -31,8 +31,6 @@ public:
     void Fill(SDL_Texture* picture, const Bitmap& bitmap) const;
     /// For what is drawn from now on.
     void Use(Paint paint);
-    /// Copies a layer of the window's size into the window as plain memory, and makes the window the target.
-    void CopyToWindow(SDL_Texture* layer, int width, int height) const;
 
 private:
     void StoreBlueFirst(SDL_Texture* texture, int width, int height) const;

@@ -63,7 +63,9 @@ bool Renderer::Draw() {
 
     StartDecodingLargePictures();
     for (const Rect& region : damage) DrawRegion(region);
-    gl_.CopyToWindow(frame_.get(), int(drawn_.screen.x), int(drawn_.screen.y));
+    SDL_SetRenderTarget(device_, nullptr);
+    gl_.Use(Paint::Picture);
+    SDL_RenderCopy(device_, frame_.get(), nullptr, nullptr);
     return true;
 }
 
