@@ -21,9 +21,17 @@ constexpr Vec2 kLetterCard{2.1f, 2.1f};
 constexpr Color kLetterInk = Color::Hex(0x2f7fd0);
 constexpr Color kLacquer = Color::Hex(0xc9483c);
 
-enum Order { kProps = -10, kPuff = 0, kCharacter = 10, kWindow = 20 };
+enum Order { kProps = -10, kPasser = -5, kPuff = 0, kCharacter = 10, kWindow = 20 };
 
-/// A place's backdrop, its puff, the puff's path and its prop all go by its name.
+/// Things that cross a place for ever, evenly spaced, from `reach` left of `middle` to as far right of it.
+struct Procession {
+    Vec2 middle;
+    float reach;
+    int count;
+    float speed;
+};
+
+/// A place's backdrop, its puff, the puff's path, its prop and what passes by all go by its name.
 struct Place {
     const char* name;
     const char* character;
@@ -34,6 +42,7 @@ struct Place {
     Color rim;
     std::array<Vec2, 2> propsAt;
     SwayDef propSway;
+    Procession passers;
 };
 
 constexpr std::array<Place, 3> kPlaces{{
@@ -45,7 +54,8 @@ constexpr std::array<Place, 3> kPlaces{{
      {2.9f, -1.7f},
      Palette::kViolet,
      {{{-2.2f, -1.2f}, {7.7f, -0.6f}}},
-     {.turn = 60, .period = 9}},
+     {.turn = 60, .period = 9},
+     {{3.2f, -3.82f}, 9, 5, 0.5f}},
     {"deep_sea",
      "submarine",
      "sea",
@@ -54,7 +64,8 @@ constexpr std::array<Place, 3> kPlaces{{
      {-3.4f, -2.2f},
      Palette::kPink,
      {{{-8, -5.2f}, {0.9f, -5.6f}}},
-     {.turn = 5}},
+     {.turn = 5},
+     {{0, 0.2f}, 13, 2, 0.35f}},
     {"noodle_shop",
      "cook",
      "kitchen",
@@ -63,7 +74,8 @@ constexpr std::array<Place, 3> kPlaces{{
      {4.3f, -1.9f},
      Palette::kSun,
      {{{-5.6f, 6.5f}, {5.6f, 6.5f}}},
-     {.turn = 3}},
+     {.turn = 3},
+     {{0, 3.3f}, 12, 3, 0.3f}},
 }};
 
 std::string Art(std::string_view name) {
@@ -112,6 +124,16 @@ void AddProps(GameObject& world, const Place& place) {
     }
 }
 
+void AddPassers(GameObject& world, const Place& place) {
+    const Procession& passers = place.passers;
+    GameObject& way = world.AddChild("Passers", passers.middle);
+    for (int i = 0; i < passers.count; ++i) {
+        const Vec2 at{passers.reach * (float(2 * i + 1) / float(passers.count) - 1), 0};
+        Drift(AddSprite(way, Art(fmt::format("props/{}_passer", place.name)), {.at = at, .order = kPasser}).Object(),
+              passers.speed, passers.reach);
+    }
+}
+
 }  // namespace
 
 void Build(Scene& scene, const Settings& settings) {
@@ -142,6 +164,7 @@ void Build(Scene& scene, const Settings& settings) {
     game.player = AddRig(stage.world, Art(place.character), {.at = place.characterAt, .order = kCharacter});
     game.player->Object().Add<Player>();
     AddProps(stage.world, place);
+    AddPassers(stage.world, place);
 
     auto& buttons = stage.AddManager<MaterialBtn>("MaterialBtn");
     Catch::FollowPause(
