@@ -1,4 +1,4 @@
-// The frog game's stage: a lily pond, a frog on its leaf, and a lane of sky for the bubbles.
+// The frog game's stage: a lily pond at sunset, a frog on its leaf, and a lane of sky for the bubbles.
 
 #include "games/catch/catch_top/Buttons.h"
 #include "games/catch/common/TeacherPause.h"
@@ -23,7 +23,7 @@ constexpr Vec2 kWindowAt{3, -2.1f};
 constexpr Vec2 kWideWindow{6.8f, 2.4f};
 constexpr Vec2 kSmallWindow{3.2f, 2.7f};
 
-enum Order { kSky = -20, kPlants = -10, kFrog = 0, kWindow = 10, kBubble = 20 };
+enum Order { kPlants = -10, kFrog = 0, kWindow = 10, kBubble = 20 };
 /// Within a rig, in front of all its parts.
 constexpr int kOnTop = 500;
 
@@ -82,7 +82,10 @@ void AddScenery(GameObject& world) {
     const auto prop = [&](const char* name, Vec2 at) -> GameObject& {
         return AddSprite(world, fmt::format("catch/catch_top/props/{}", name), {.at = at, .order = kPlants}).Object();
     };
-    Drift(AddSprite(world, "kit/scenery/cloud3", {.at = {4, 4}, .order = kSky}).Object(), -0.1f);
+    Sway(prop("carp", {3.1f, -3.75f}), {.move = {0.4f, 0.05f}, .turn = 4, .period = 9});
+    for (const Vec2 at : {Vec2{-7, 0.2f}, Vec2{7.4f, -0.9f}, Vec2{-6.8f, -2.9f}}) {
+        Sway(prop("fireflies", at), {.move = {0.3f, 0.2f}, .swell = 0.15f, .period = 6, .phase = at.y});
+    }
     Sway(prop("reeds", {-8, -3.6f}), {.turn = 2.5f, .period = 5});
     Sway(prop("reeds", {8.3f, -4.4f}), {.turn = 2.5f, .period = 4.3f});
     Sway(prop("lotus", {0.9f, -4.6f}), {.move = {0.1f, 0}, .turn = 3});
