@@ -1,4 +1,4 @@
-// The dinosaur run's stage: a track through a valley of volcanoes, with the question and the button below it.
+// The dinosaur run's stage: a river bank in a valley of volcanoes, with the question and the button over the water.
 
 #include "games/catch/jump_touch/CatchObject.h"
 #include "games/catch/jump_touch/DinoController.h"
@@ -170,8 +170,11 @@ GameObject& AddJumpButton(GameObject& view, DinoController& runner) {
 }
 
 void AddScenery(GameObject& view, GameManager& game) {
-    GameObject& track = AddSprite(game.Object(), Art("track"), {.at = {kCameraX, kGroundY}, .order = kTrack}).Object();
-    track.Add<BackgroundRepeater>().velocity = {-CatchObject::kSpeed, 0};
+    constexpr float kShallowsY = -4.7f;
+    for (const auto& [strip, y] : {std::pair{"track", kGroundY}, std::pair{"shallows", kShallowsY}}) {
+        GameObject& object = AddSprite(game.Object(), Art(strip), {.at = {kCameraX, y}, .order = kTrack}).Object();
+        object.Add<BackgroundRepeater>().velocity = {-CatchObject::kSpeed, 0};
+    }
     for (const Vec2 crater : {Vec2{-3.9f, 2.55f}, Vec2{5.6f, 1.75f}}) {
         Sway(AddSprite(view, Art("props/smoke"), {.at = crater, .scale = crater.y / 2.8f, .order = kSky}).Object(),
              {.turn = 5, .swell = 0.07f, .phase = crater.x});
