@@ -170,7 +170,7 @@ void Build(Scene& scene, const Settings& settings) {
     GameObject& go = AddSprite(stage.world, Art("props/go"), {.at = kGoAt, .order = kGo}).Object();
     MakeTappable(go, {2.4f, 2.4f}, game.Bind(&GameManager::PlayClick));
     AddTapHint(stage.world, kGoAt + Vec2{0.3f, -0.35f}, kGo);
-    for (const Vec2 at : {Vec2{-7, 2.2f}, Vec2{7, 2.7f}}) {
+    for (const Vec2 at : {Vec2{-6, 3.3f}, Vec2{6, 3.6f}}) {
         Drift(AddSprite(stage.world, Art("props/cloud"), {.at = at, .order = kClouds}).Object(), -0.15f);
     }
 }
