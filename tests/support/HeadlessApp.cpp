@@ -56,7 +56,7 @@ HeadlessApp::HeadlessApp(const HeadlessAppDef& def)
                 .seed = def.seed,
                 .persistent = def.persistent,
                 .keyStore = def.keyStore,
-                .web = {.caFile = def.server ? def.server->CaFile() : Path(), .lockStep = true}}) {
+                .web = {.caFile = def.server ? def.server->CaFile() : Path(), .lockStep = def.lockStep}}) {
     if (!def.server && !fs::exists(ContentRoot())) LinkAll(SampleContent(), ContentRoot());
     StartApp({.firstScene = def.firstScene, .services = ServicesOf(def.server)});
     if (def.firstScene.empty()) {

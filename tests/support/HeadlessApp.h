@@ -28,6 +28,7 @@ struct HeadlessAppDef {
     const LocalServer* server = nullptr;
     Path persistent;  ///< This and the next as in `HeadlessDef`, to play a restart.
     std::shared_ptr<MemoryKeyStore> keyStore = std::make_shared<MemoryKeyStore>();
+    bool lockStep = true;  ///< Of `WebSettings`. Off where frames are timed, which would include the server's work.
 };
 
 class HeadlessApp : public Headless {

@@ -62,6 +62,7 @@ Readings Start(const ProbeDef& def) {
 Readings ScreenChanges(const ProbeDef& /*def*/) {
     Monitor monitor(Pace::Glimpses);
     Household home;
+    home.lockStep = false;
     Visit& app = home.Start();
     monitor.changes.clear();
     LearnerRoad::WalkAll(app);
@@ -120,6 +121,7 @@ Readings Growth(const ProbeDef& /*def*/) {
 Readings InLesson(const ProbeDef& def) {
     Monitor monitor(Pace::Glimpses);
     Household home;
+    home.lockStep = false;
     Visit& app = home.Start();
     LearnerRoad::OpenBook(app, 1);
     Show(app, SceneNames::kPhonics);

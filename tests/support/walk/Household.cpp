@@ -26,7 +26,8 @@ Visit& Household::Start(const std::string& firstScene) {
                              .screen = screen_,
                              .server = &server,
                              .persistent = DataFolder(),
-                             .keyStore = keyStore_};
+                             .keyStore = keyStore_,
+                             .lockStep = lockStep};
     return visit_.emplace(def, screenshots_);
 }
 

@@ -18,6 +18,7 @@ public:
     explicit Household(Vec2 screen = {1280, 720}, Path screenshots = {});
 
     LocalServer server;
+    bool lockStep = true;  ///< For the apps that are started.
 
     /// Ends the running app, if there is one, and starts it anew.
     Visit& Start(const std::string& firstScene = SceneList::kFirst);
