@@ -22,7 +22,7 @@ constexpr std::array kLevels{
           "6권과 11권은 앞에서 배운 글자를 복습하는 방학 책이에요.",
           "Pemby's Picnic|a b c\nWhose Egg Is It?|d e f\nA Gift for Goat|g h i\nKoala's Kite|j k l\n"
           "Good Night, Monkey|m n o\nThe Vacation Bus|a~o 복습\nThe Queen's Rainbow|p q r\nTurtle's Umbrella|s t u\n"
-          "What Is in the Box?|v w x\nZebra's Yellow Yarn|y z\nA Snowman for Pemby|p~z 복습",
+          "What Is in the Box?|v w x\nZebra's Yoyo|y z\nA Snowman for Pemby|p~z 복습",
           "챈트에 맞춰 손뼉을 치며 첫소리를 따라 해 보세요.\n\n"
           "집 안에서 ball, banana처럼 같은 소리로 시작하는 물건을 함께 찾아보세요.\n\n"
           "글자 이름보다 소리를 먼저 들려주세요."},
