@@ -71,16 +71,30 @@ TEST_F(AudioTest, ADelayedSoundIsNeverHeardOnceItsSourceIsGone) {
 
 TEST_F(AudioTest, HeadersGiveTheLengthThatDecodingDoes) {
     for (const std::string& bytes : {BuiltInBytes("effects/fanfare.wav"), BuiltInBytes("music/shop.ogg"), Mp3()}) {
-        AudioData data(bytes, "sound");
+        AudioData data(bytes, "sound", SoundSource::BuiltIn);
         EXPECT_NEAR(double(data.Samples().size()) / kAudioChannels / kSampleRate, data.length(), 0.04);
     }
 }
 
-TEST_F(AudioTest, ADamagedFileIsNamed) {
+TEST_F(AudioTest, AWavThatClaimsGigabytesIsAsLongAsWhatItHolds) {
+    const std::string honest = BuiltInBytes("effects/pop.wav");
+    std::string boasting = honest;
+    boasting.replace(honest.find("data") + 4, 4, "\xff\xff\xff\xff");
+    EXPECT_EQ(AudioData(boasting, "sound").bytes(), honest) << "the decoder must not see the claim";
+}
+
+TEST_F(AudioTest, ADamagedOrUnsafeFileIsNamed) {
     const Path file = folder / "apple.wav";
-    for (const std::string& bytes : {std::string(), std::string("<html>Not found</html>"), std::string(4000, '\xFF'),
-                                     BuiltInBytes("effects/pop.wav").substr(0, 30),
-                                     BuiltInBytes("music/shop.ogg").substr(0, 9000), Mp3().substr(0, 150)}) {
+    const auto wavWithOneAt = [](size_t field) {
+        return BuiltInBytes("effects/pop.wav").replace(field, 4, "\1\0\0\0", 4);
+    };
+    constexpr size_t kFramesASecond = 24;
+    constexpr size_t kBytesASecond = 28;
+    for (const std::string& bytes :
+         {wavWithOneAt(kFramesASecond), wavWithOneAt(kBytesASecond), BuiltInBytes("music/shop.ogg"), std::string(),
+          std::string("<html>Not found</html>"), std::string(4000, '\xFF'),
+          BuiltInBytes("effects/pop.wav").substr(0, 30), BuiltInBytes("music/shop.ogg").substr(0, 9000),
+          Mp3().substr(0, 150)}) {
         Files::Replace(file, bytes);
         EXPECT_THAT([&] { Clips::Load(file, "apple"); }, ThrowsMessage<std::exception>(HasSubstr(file.string())));
     }

@@ -7,7 +7,7 @@ namespace pemby {
 Asset AssetBundle::KindOf(const Path& file) {
     const std::string extension = ToLower(file.extension().string());
     if (extension == ".png" || extension == ".jpg") return SpritePtr();
-    if (extension == ".wav" || extension == ".mp3" || extension == ".ogg") return ClipPtr();
+    if (extension == ".wav" || extension == ".mp3") return ClipPtr();
     return TextAssetPtr();
 }
 

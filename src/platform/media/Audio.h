@@ -28,7 +28,7 @@ namespace Clips {
 /// as an error and is silent, so that nothing waits for it in vain. The empty name is null.
 ClipPtr Get(std::string_view name);
 
-/// Read a WAV, MP3 or Ogg sound. They throw an error that names it.
+/// Read a WAV or MP3 sound. They throw an error that names it.
 ClipPtr Load(const Path& file, std::string name);
 ClipPtr Decode(std::string bytes, std::string name);
 

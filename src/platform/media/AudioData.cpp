@@ -12,6 +12,11 @@ namespace {
 
 using Bytes = std::string_view;
 
+// A few kilobytes whose header claims otherwise would decode to gigabytes, or keep a game waiting for hours.
+constexpr double kLongestSound = 600;  ///< Seconds.
+constexpr std::uint64_t kLowestRate = 4000;
+constexpr std::uint64_t kHighestRate = 384000;
+
 /// Bytes past the end count as zero, which no header accepts.
 std::uint64_t LittleEndian(Bytes bytes, size_t at, size_t size) {
     std::uint64_t value = 0;
@@ -25,20 +30,40 @@ void AppendLittleEndian(std::string& bytes, size_t value, size_t size) {
     for (size_t i = 0; i < size; ++i) bytes.push_back(char(value >> (8 * i)));
 }
 
-std::optional<double> WavLength(Bytes bytes) {
+constexpr size_t kChunkName = 4;
+constexpr size_t kChunkHeader = 8;
+
+/// Where the body of a WAV file's first chunk of that name begins.
+std::optional<size_t> WavChunk(Bytes bytes, Bytes name) {
     constexpr size_t kFirstChunk = 12;
-    constexpr size_t kChunkHeader = 8;
-    constexpr size_t kByteRateField = 8;
-    std::uint64_t byteRate = 0;
     for (size_t at = kFirstChunk; at + kChunkHeader <= bytes.size();) {
-        const size_t size = LittleEndian(bytes, at + 4, 4);
-        // A recorder that could not go back to its header leaves a size that is too large.
-        const Bytes body = bytes.substr(at + kChunkHeader, size);
-        if (bytes.substr(at, 4) == "fmt ") byteRate = LittleEndian(body, kByteRateField, 4);
-        if (bytes.substr(at, 4) == "data" && byteRate > 0) return double(body.size()) / double(byteRate);
+        if (bytes.substr(at, kChunkName) == name) return at + kChunkHeader;
+        const size_t size = LittleEndian(bytes, at + kChunkName, 4);
         at += kChunkHeader + size + size % 2;
     }
     return std::nullopt;
+}
+
+/// A recorder that could not go back to its header leaves a size that is too large, and the decoder would set that much
+/// memory aside.
+void MendWavSize(std::string& bytes) {
+    const auto data = WavChunk(bytes, "data");
+    if (!data) return;
+    std::string size;
+    AppendLittleEndian(size, std::min<size_t>(LittleEndian(bytes, *data - 4, 4), bytes.size() - *data), 4);
+    bytes.replace(*data - 4, 4, size);
+}
+
+std::optional<double> WavLength(Bytes bytes) {
+    constexpr size_t kRateField = 4;
+    constexpr size_t kByteRateField = 8;
+    const auto format = WavChunk(bytes, "fmt ");
+    const auto data = WavChunk(bytes, "data");
+    if (!format || !data || *data < *format) return std::nullopt;
+    const std::uint64_t rate = LittleEndian(bytes, *format + kRateField, 4);
+    const std::uint64_t byteRate = LittleEndian(bytes, *format + kByteRateField, 4);
+    if (rate < kLowestRate || rate > kHighestRate || byteRate == 0) return std::nullopt;
+    return double(LittleEndian(bytes, *data - 4, 4)) / double(byteRate);
 }
 
 std::optional<double> OggLength(Bytes bytes) {
@@ -123,10 +148,13 @@ std::optional<double> LengthOf(Bytes bytes, AudioFormat format) {
 
 }  // namespace
 
-AudioData::AudioData(std::string bytes, std::string origin)
+AudioData::AudioData(std::string bytes, std::string origin, SoundSource source)
     : bytes_(std::move(bytes)), origin_(std::move(origin)), format_(FormatOf(bytes_)) {
+    if (format_ == AudioFormat::Wav) MendWavSize(bytes_);
     const auto length = LengthOf(bytes_, format_);
-    if (!length) throw std::runtime_error(fmt::format("{} is damaged, or is no WAV, MP3 or Ogg sound", origin_));
+    if (!length || *length > kLongestSound || (format_ == AudioFormat::Ogg && source == SoundSource::Outside)) {
+        throw std::runtime_error(fmt::format("{} is damaged, too long, or no WAV or MP3 sound", origin_));
+    }
     length_ = float(*length);
 }
 

@@ -14,10 +14,13 @@ constexpr int kAudioChannels = 2;
 
 enum class AudioFormat { Wav, Ogg, Mp3 };
 
+/// Only the app's own sounds may be Ogg Vorbis: a made-up header crashes that decoder.
+enum class SoundSource { Outside, BuiltIn };
+
 class AudioData {
 public:
-    /// `origin` names the sound in errors. Throws when the bytes are no WAV, Ogg Vorbis or MP3 sound.
-    AudioData(std::string bytes, std::string origin);
+    /// `origin` names the sound in errors. Throws when the bytes are no WAV or MP3 sound of at most ten minutes.
+    AudioData(std::string bytes, std::string origin, SoundSource source = SoundSource::Outside);
 
     AudioFormat format() const { return format_; }
     /// Seconds.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/media/AudioData.h"
 #include "platform/media/Speaker.h"
 
 namespace pemby {
@@ -23,7 +24,9 @@ ClipPtr LoadBuiltIn(std::string_view name) {
     const std::string lastName = Path(name).filename();
     try {
         const std::string stem = Files::JoinInside(Folders::Installation() / "sounds", name);
-        return Clips::Load(stem + (Files::Exists(stem + ".ogg") ? ".ogg" : ".wav"), lastName);
+        const std::string file = stem + (Files::Exists(stem + ".ogg") ? ".ogg" : ".wav");
+        const auto data = std::make_shared<AudioData>(Files::Read(file), file, SoundSource::BuiltIn);
+        return std::make_shared<AudioClip>(AudioClip{lastName, data->length(), data});
     } catch (const std::exception& error) {
         Log::Error("The sound \"{}\" stays silent: {}", name, error.what());
         return Clips::Silence(lastName);
