@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include <atomic>
 #include <chrono>
 
@@ -134,6 +136,21 @@ TEST(VideoPlayer, ReportsWhatIsNoMovieOnce) {
     app.player->Open(app.folder / "missing.mp4");
     ASSERT_TRUE(app.Await(Error));
     EXPECT_EQ(app.error, VideoError::LoadFailed);
+}
+
+TEST(VideoPlayer, SetsNoMemoryAsideForATableThatClaimsGigabytes) {
+    const auto peakKilobytes = [] {
+        const std::string status = Files::Read("/proc/self/status");
+        return std::stoll(status.substr(status.find("VmPeak:") + std::strlen("VmPeak:")));
+    };
+    constexpr size_t kEntryCountField = 8;
+    std::string movie = TestMovie();
+    movie[movie.find("stsc") + kEntryCountField] = '\x0a';
+    Cinema app;
+    const auto before = peakKilobytes();
+    app.OpenFile(movie, true);
+    ASSERT_TRUE(app.Await(Error));
+    EXPECT_LT(peakKilobytes() - before, 1'000'000);
 }
 
 TEST(VideoPlayer, StreamsInRangesAndPlaysOnFromItsBuffer) {

@@ -15,6 +15,8 @@ namespace pemby {
 namespace {
 
 constexpr int kReadSize = 32 << 10;
+/// Room for the largest picture. FFmpeg would otherwise set aside whatever the tables of a damaged file claim.
+constexpr size_t kLargestAllocation = size_t{80} << 20;
 /// More would delay the first frame after a seek, and gain nothing at the size of a tablet's screen.
 constexpr unsigned kMaxDecoderThreads = 4;
 /// Seconds. A picture this far before the goal of a seek is needed only if others build on it.
@@ -146,8 +148,11 @@ struct MovieTrack::State {
 };
 
 MovieTrack::MovieTrack(MovieBytes& bytes, TrackKind kind) {
-    static std::once_flag silenced;
-    std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);
+    static std::once_flag configured;
+    std::call_once(configured, [] {
+        av_log_set_level(AV_LOG_QUIET);
+        av_max_alloc(kLargestAllocation);
+    });
     state_ = std::make_unique<State>(bytes, kind);
 }
 
