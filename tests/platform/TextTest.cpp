@@ -35,6 +35,17 @@ TEST_F(TextTest, TagsAreDroppedAndAnythingElseIsShown) {
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(TextTest, ManyPagesAreWrappedWithoutAHang) {
+    // One endless word, and thousands of short ones: Pango's time can grow with the square of either.
+    for (const std::string piece : {"abcdef", "ab\ncd "}) {
+        std::string pages;
+        for (int i = 0; i < 5000; ++i) pages += piece;
+        const Text& text = Add(pages, {.frame = {{2, 3}}, .style = {.overflow = Overflow::Wrap}});
+        EXPECT_EQ(text.Fitted().layout->Plain(), pages);
+        EXPECT_NEAR(text.Measure().y, 3, 0.01f);
+    }
+}
+
 TEST_F(TextTest, TagsNest) {
     const Markup markup = Markup::Parse("<color=red>a<color=#0000ff80><size=30>b</color>c", {.fontSize = 20});
     EXPECT_EQ(markup.StyleAt(1).color, Color::Bytes(0, 0, 255, 128));

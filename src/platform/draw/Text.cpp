@@ -19,8 +19,13 @@ FittedText Fit(const std::string& text, const TextStyle& style, Vec2 room) {
     if (!limited) return {layout, em};
 
     for (int step = 0; wraps && room.y > 0 && layout->Size().y * em > room.y && step < kMaxShrinkSteps; ++step) {
-        em *= kShrinkStep;
+        // A step saves height twice, by smaller lines and by fewer. If all of them cannot be enough, only the last
+        // counts.
+        const float rest = std::pow(kShrinkStep, float(kMaxShrinkSteps - step));
+        const bool hopeless = layout->Size().y * em * rest * rest > room.y;
+        em *= hopeless ? rest : kShrinkStep;
         layout = typesetter.Set(text, style, room.x / em);
+        if (hopeless) break;
     }
     const Vec2 size = layout->Size();
     if (size.x > 0) em = std::min(em, room.x / size.x);

@@ -20,6 +20,9 @@ constexpr float kMarkRadius = 0.16f;
 
 /// A longer run without blanks, such as an address, may break anywhere.
 constexpr int kLongestWholeWord = 16;
+/// Bytes. Pango goes through the whole text for each word that it keeps whole.
+constexpr size_t kLongestWithWholeWords = 4096;
+constexpr size_t kLongestRun = 256;  ///< Bytes.
 constexpr float kWidestWrap = 1000;
 constexpr size_t kRememberedLayouts = 512;
 
@@ -65,6 +68,16 @@ void KeepWordsWhole(PangoAttrList* list, const std::string& plain) {
     }
 }
 
+/// To end a line, Pango shapes all the rest of its run anew, which for a very long paragraph would take many seconds.
+void KeepRunsShort(PangoAttrList* list, const std::string& plain) {
+    for (size_t at = kLongestRun; at < plain.size(); at += kLongestRun) {
+        const char* letter = g_utf8_find_prev_char(plain.data(), &plain[at]);
+        // It changes nothing, but a run ends wherever an attribute does.
+        AddAttribute(list, pango_attr_fallback_new(true), size_t(letter - plain.data()),
+                     size_t(g_utf8_next_char(letter) - plain.data()));
+    }
+}
+
 GlibPtr<PangoLayout> Shape(PangoContext* context, const Markup& markup, Font font, float wrapWidth) {
     GlibPtr<PangoLayout> layout(pango_layout_new(context));
     PangoAttrList* list = pango_attr_list_new();
@@ -81,7 +94,8 @@ GlibPtr<PangoLayout> Shape(PangoContext* context, const Markup& markup, Font fon
         AddAttribute(list, pango_attr_foreground_new(++number, 0, 0), begin, end);
     }
     if (wrapWidth > 0) {
-        KeepWordsWhole(list, markup.plain);
+        if (markup.plain.size() <= kLongestWithWholeWords) KeepWordsWhole(list, markup.plain);
+        KeepRunsShort(list, markup.plain);
         pango_layout_set_width(layout.get(), int(std::min(wrapWidth, kWidestWrap) * kPangoEm));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     }
