@@ -175,6 +175,16 @@ std::vector<Entry> Thinned(const std::vector<Entry>& entries, bool single) {
     return thin;
 }
 
+std::vector<std::vector<Entry>> PoorLists(const std::vector<Entry>& entries) {
+    std::vector<std::vector<Entry>> lists{{}, Thinned(entries, true), Thinned(entries, false)};
+    // A game loads type after type, and may go on with the first ones although a later one has failed.
+    const std::vector<Entry> firsts = Thinned(entries, true);
+    for (size_t type = 0; firsts.size() > 1 && type < firsts.size(); ++type) {
+        lists.emplace_back(entries).push_back({.type = firsts[type].type, .name = "lost", .image = "no such picture"});
+    }
+    return lists;
+}
+
 }  // namespace
 
 TrialResult PlayThrough(const TrialDef& def) {
@@ -200,8 +210,7 @@ void ThinLists(const TrialDef& def) {
     constexpr int kEvents = 250;
     // A list that breaks a game's rules may be reported, but not in every frame.
     constexpr size_t kMostErrors = 30;
-    const std::vector<Entry> entries = HeadlessApp::WordListOf(def.scene);
-    for (const auto& list : {std::vector<Entry>(), Thinned(entries, true), Thinned(entries, false)}) {
+    for (const auto& list : PoorLists(HeadlessApp::WordListOf(def.scene))) {
         Trial trial(def);
         trial.app.ReplaceWordList(def.scene, list);
         trial.Launch();

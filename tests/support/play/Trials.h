@@ -27,7 +27,8 @@ TrialResult PlayThrough(const TrialDef& def);
 /// Random taps, drags and waits that keep off the ways out; then the player must still be able to finish.
 TrialResult Monkey(const TrialDef& def, int events);
 
-/// An empty, a one-word and an all-alike word list: none may hang or crash the game, and the back button works.
+/// An empty, a one-word and an all-alike word list, and ones of which only a part can be loaded: none may hang or
+/// crash the game, and the back button works.
 void ThinLists(const TrialDef& def);
 
 }  // namespace pemby

@@ -18,7 +18,7 @@ void GameManager::OnCreate() {
 
 void GameManager::Start() {
     SpawningRunner::Start();
-    if (!wordInfo.empty()) StartCoroutine(Spawn());
+    if (!wordInfo.empty() && !listWord.empty()) StartCoroutine(Spawn());
 }
 
 Routine GameManager::Spawn() {
