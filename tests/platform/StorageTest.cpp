@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Preferences.h"
+#include "support/Disks.h"
 #include "support/Headless.h"
 
 namespace pemby {
@@ -61,6 +62,18 @@ TEST(PreferencesTest, OutliveTheApp) {
     EXPECT_FALSE(Preferences::HasKey("deleted"));
     EXPECT_EQ(Preferences::GetInt("목록", 7), 7);
     EXPECT_EQ(Preferences::GetInt("position", 7), 7);
+}
+
+TEST(PreferencesTest, WhatAFullDiskRefusedIsSavedWhenTheAppEnds) {
+    const TempFolder data;
+    {
+        Headless app({.persistent = data.path()});
+        const FileSizeLimit full(0);
+        Preferences::SetInt("count", 2);
+        app.Wait(5);
+        EXPECT_EQ(app.TakeErrors().size(), 1U);
+    }
+    EXPECT_EQ(Files::Read(data / "preferences.json"), R"({"count":2})");
 }
 
 TEST(PreferencesTest, ADamagedFileIsLoggedAndSoonReplaced) {

@@ -1,9 +1,6 @@
 #include "platform/storage/Zip.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
+#include "support/Disks.h"
 #include "support/TempFolder.h"
 #include "support/ZipBytes.h"
 
@@ -70,14 +67,8 @@ TEST_F(Zip, StopsWhenCancelled) {
 
 TEST_F(Zip, FailsWhenTheDiskTakesNoMore) {
     const ZipReader reader = ZipReader::FromBytes(MakeZip({{"a", large}}));
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{large.size() - 1, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
+    const FileSizeLimit limit(large.size() - 1);
     EXPECT_THROW(reader.ExtractTo(out), ZipError);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
 }
 
 TEST_F(Zip, ReadsBackWhatItPackedAndOnlyWithThePassword) {

@@ -23,6 +23,7 @@ Preferences::Preferences(const Path& folder) : file_(folder / "preferences.json"
 }
 
 Preferences::~Preferences() {
+    changed_ |= refused_;
     Write();
 }
 
@@ -81,7 +82,9 @@ void Preferences::Write() {
     if (!std::exchange(changed_, false)) return;
     try {
         Files::Replace(file_, Json::Object({values_.begin(), values_.end()}).Dump());
+        refused_ = false;
     } catch (const std::exception& error) {
+        refused_ = true;
         Log::Error("The preferences were not saved: {}", error.what());
     }
 }

@@ -41,6 +41,7 @@ private:
     Path file_;
     std::map<std::string, Json, std::less<>> values_;
     bool changed_ = false;
+    bool refused_ = false;  ///< The last write failed. It is tried again with the next change, and at the end.
 };
 
 }  // namespace pemby

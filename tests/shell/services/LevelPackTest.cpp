@@ -1,9 +1,6 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "shell/services/ContentChackManager.h"
 #include "shell/services/ZipManager.h"
+#include "support/Disks.h"
 #include "support/ServicesApp.h"
 #include "support/ZipBytes.h"
 
@@ -12,21 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
-
-/// While it lives, writing beyond that size of a file fails, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
 
 /// Begins with version "old" of level 1 installed.
 class LevelPackTest : public testing::Test {
@@ -101,6 +83,18 @@ TEST_F(LevelPackTest, AFullDiskIsAFailedInstall) {
     app.Publish("1", std::string(1000, 'v'), MakeZip({}));  // Too little for the version file.
     const FileSizeLimit limit(100);
     ExpectFailureWithoutTrace();
+}
+
+TEST_F(LevelPackTest, AServerThatDiesInTheMiddleOfThePackIsAFailedInstall) {
+    const std::string pack = MakeZip({{"Book/a.txt", std::string(100'000, 'n')}});
+    app.Publish("1", "new", pack);
+    app.server.Handle("/backend/upload", [pack, alive = std::make_shared<std::atomic<bool>>(true)](const auto&) {
+        return alive->exchange(false) ? ScriptedAnswer{.body = pack, .manner = ScriptedAnswer::Manner::Cut}
+                                      : ScriptedAnswer{.status = 502};
+    });
+    ExpectFailureWithoutTrace();
+    app.Publish("1", "new", pack);
+    EXPECT_EQ(app.CheckPack("1"), "NEW_OK");
 }
 
 TEST_F(LevelPackTest, ALevelThatIsNoPlainNameReachesNeitherDiskNorServer) {

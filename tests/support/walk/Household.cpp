@@ -21,12 +21,13 @@ const Path& WithSample(const Path& folder) {
 Household::Household(Vec2 screen, Path screenshots)
     : server(WithSample(content_.path())), screen_(screen), screenshots_(std::move(screenshots)) {}
 
-Visit& Household::Start(const std::string& firstScene) {
+Visit& Household::Start(const std::string& firstScene, std::uint64_t seed) {
     const HeadlessAppDef def{.firstScene = firstScene,
                              .screen = screen_,
+                             .seed = seed,
                              .server = &server,
                              .persistent = DataFolder(),
-                             .keyStore = keyStore_,
+                             .keyStore = keyStore,
                              .lockStep = lockStep};
     return visit_.emplace(def, screenshots_);
 }

@@ -19,9 +19,10 @@ public:
 
     LocalServer server;
     bool lockStep = true;  ///< For the apps that are started.
+    const std::shared_ptr<MemoryKeyStore> keyStore = std::make_shared<MemoryKeyStore>();
 
     /// Ends the running app, if there is one, and starts it anew.
-    Visit& Start(const std::string& firstScene = SceneList::kFirst);
+    Visit& Start(const std::string& firstScene = SceneList::kFirst, std::uint64_t seed = 1);
 
     const Path& DataFolder() const { return data_.path(); }
     /// Puts a file at an address below the server's base, such as "upload/pembynook/PembyNookL1.zip", or takes it away.
@@ -35,7 +36,6 @@ private:
 
     Vec2 screen_;
     Path screenshots_;
-    std::shared_ptr<MemoryKeyStore> keyStore_ = std::make_shared<MemoryKeyStore>();
     std::optional<Visit> visit_;
 };
 

@@ -61,6 +61,13 @@ void AwaitMenu(Visit& app, int book) {
     app.AwaitPicture(fmt::format("L1B{:02}", book));
 }
 
+void PlayPhonicsGame(Visit& app) {
+    app.Choose("phonics");
+    app.AwaitScreen(SceneNames::kPhonics);
+    app.Admire("learner-5-phonics");
+    PlayGame(app);
+}
+
 void WalkAll(Visit& app) {
     app.AwaitPicture("intro.mp4");
     app.Admire("learner-1-intro", 2.8f);
@@ -78,10 +85,7 @@ void WalkAll(Visit& app) {
     WatchMovie(app, "song_1", "song", false);
     WatchMovie(app, "chant_1", "chant", false);
 
-    app.Choose("phonics");
-    app.AwaitScreen(SceneNames::kPhonics);
-    app.Admire("learner-5-phonics");
-    PlayGame(app);
+    PlayPhonicsGame(app);
     app.Choose("back");
     AwaitMenu(app, 1);
     app.Choose("close");
