@@ -27,11 +27,13 @@ int FrameNumberOf(const Sprite& picture) {
 }
 
 std::string EncodeMovie(const std::string& arguments) {
+    return Encode(arguments + " -c:v libx264 -pix_fmt yuv420p -c:a aac -movflags +faststart -f mp4");
+}
+
+std::string Encode(const std::string& arguments) {
     const TempFolder folder;
-    const Path file = folder / "movie.mp4";
-    const std::string command =
-        fmt::format("ffmpeg -nostdin -v error {} -c:v libx264 -pix_fmt yuv420p -c:a aac -movflags +faststart '{}'",
-                    arguments, file.string());
+    const Path file = folder / "encoded";
+    const std::string command = fmt::format("ffmpeg -nostdin -v error {} '{}'", arguments, file.string());
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
     return Files::Read(file);
 }

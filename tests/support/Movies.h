@@ -22,5 +22,7 @@ int FrameNumberOf(const Sprite& picture);
 
 /// What `ffmpeg <arguments> <file>` writes to an MP4 file. Throws when it fails.
 std::string EncodeMovie(const std::string& arguments);
+/// The same for any format, which the arguments name.
+std::string Encode(const std::string& arguments);
 
 }  // namespace pemby

@@ -33,4 +33,8 @@ private:
     std::unique_ptr<httplib::SSLClient> client_;
 };
 
+/// Sends any bytes over a new TLS connection to that port, and gives the first of the answer; empty when none comes
+/// within a moment. Throws when it cannot connect.
+std::string SendRaw(int port, std::string_view bytes);
+
 }  // namespace pemby

@@ -152,15 +152,21 @@ void AwaitLesson(Visit& app, int book) {
     app.AwaitPicture(fmt::format("L1B{:02}", book));
 }
 
-void PassGate(Visit& app) {
-    app.Choose("parents");
-    app.Admire("tabs-parents-gate", 0.2f);
+void AnswerGate(Visit& app) {
     for (const Seen& seen : app.Look()) {
         int a = 0;
         int b = 0;
         if (std::sscanf(seen.text.c_str(), "%dx%d = ?", &a, &b) != 2) continue;
-        for (const char digit : std::to_string(a * b)) app.TapText(std::string(1, digit));
+        for (const char digit : std::to_string(a * b)) {
+            if (const auto key = app.FindText(std::string(1, digit))) app.Tap(key->Centre());
+        }
     }
+}
+
+void PassGate(Visit& app) {
+    app.Choose("parents");
+    app.Admire("tabs-parents-gate", 0.2f);
+    AnswerGate(app);
     app.AwaitScreen(SceneNames::kParent);
     AwaitQuiet(app);
 }

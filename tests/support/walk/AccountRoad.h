@@ -17,7 +17,9 @@ void Enrol(Visit& app);
 void SkipTutorial(Visit& app);
 /// Waits until the lesson tab offers the lesson of that book of level 1.
 void AwaitLesson(Visit& app, int book);
-/// From any tab to the parent page, by working out the question on the screen.
+/// Works out the gate's question, if one is on the screen, and taps the answer.
+void AnswerGate(Visit& app);
+/// From any tab to the parent page.
 void PassGate(Visit& app);
 
 /// Enrols, sees every screen of both the child and the parent, changes to book 2 and logs out. Then logs in again, with
