@@ -59,6 +59,14 @@ TEST_F(Zip, FailsOnDamage) {
     }
 }
 
+TEST_F(Zip, RefusesAnUnknownEncryptionWithoutALeak) {
+    constexpr size_t kFlagsField = 8;
+    std::string bytes = MakeZip({{"a", large}});
+    bytes[bytes.rfind("PK\1\2") + kFlagsField] = 0x41;
+    Files::Replace(folder / "strong.zip", bytes);
+    EXPECT_THROW(ZipReader::Open(folder / "strong.zip", "secret").Read("a"), ZipError);
+}
+
 TEST_F(Zip, StopsWhenCancelled) {
     EXPECT_THROW(Extract(MakeZip({{"a", large}, {"b", "x"}}), [](float) { return false; }), ZipError);
     EXPECT_LT(fs::file_size(out / "a"), large.size());

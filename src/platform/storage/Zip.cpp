@@ -56,6 +56,8 @@ Handle OpenFile(const Path& archive, int flags) {
 Entry EntryAt(zip_t* zip, zip_uint64_t index) {
     zip_stat_t stat;
     if (zip_stat_index(zip, index, 0, &stat) != 0) Fail("archive", zip_strerror(zip));
+    // The library would refuse it too, but then never free the archive.
+    if (!zip_encryption_method_supported(stat.encryption_method, 0)) Fail(stat.name, "its encryption is unknown");
     return {index, stat.name, stat.size};
 }
 
