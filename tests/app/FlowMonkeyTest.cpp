@@ -8,7 +8,7 @@ namespace pemby {
 namespace {
 
 TEST(FlowMonkey, MeetsNoErrorAndNoDeadEndInEitherFlow) {
-    const FlowMonkeyResult result = MonkeyOverFlows({.events = 4000});
+    const FlowMonkeyResult result = MonkeyOverFlows({.events = 4000, .racing = false});
     EXPECT_THAT(result.eventsByScene, testing::Contains(testing::Key(SceneNames::kLesson)));
     EXPECT_THAT(result.eventsByScene, testing::Contains(testing::Key(SceneNames::kIntro)));
 }

@@ -66,6 +66,7 @@ private:
             const int last = std::min(end, events_ + dice_.Range(1, std::min(kLongestVisit, def_.events / 2)));
             while (events_ < last && !app_->device.quit) DoSomething();
             if (events_ == end) return;
+            home_->lockStep = !def_.racing || OneIn(3);
             Start(learner ? SceneList::kFirst : SceneNames::kAccount);
         }
     }

@@ -9,9 +9,11 @@
 namespace pemby {
 
 struct FlowMonkeyDef {
-    std::uint64_t seed = 1;  ///< The network keeps its own time, so a seed repeats a run only roughly.
-    int events = 2000;       ///< A tap, a drag, a key, a typed text or a wait is one.
-    Path screenshots;        ///< When given, the folder for the screen of a failure.
+    std::uint64_t seed = 1;
+    int events = 2000;  ///< A tap, a drag, a key, a typed text or a wait is one.
+    /// Most requests take their real time, so that input meets them under way. A seed then repeats a run only roughly.
+    bool racing = true;
+    Path screenshots;  ///< When given, the folder for the screen of a failure.
 };
 
 struct FlowMonkeyResult {
