@@ -1,5 +1,7 @@
 #include "kit/ContentFolder.h"
 
+#include <future>
+
 #include "kit/GameHistoryManager.h"
 #include "kit/Instance.h"
 #include "kit/LessonHost.h"
@@ -21,12 +23,25 @@ ContentFolder OfTestRun() {
         Files::JoinInside(Folders::Persistent() / "Resources", GameHistoryManager::instance->resourcePath));
 }
 
-Word ReadWord(const ContentFolder& folder, const Json& entry) {
-    Word word{.name = entry["name"].AsText()};
-    if (!entry["image"].IsNull()) word.image = folder.Picture(entry["image"].AsText());
-    const std::string sound = entry["audio"].AsText(kSilentSound);
-    word.audio = ContentFolder::LoadSound(folder.SoundFile(sound), sound);
-    return word;
+/// Each picture is decoded to see that it is sound, which is most of a game's loading, so a few are done side by side.
+Words ReadWords(const ContentFolder& folder, std::span<const Json> entries) {
+    constexpr size_t kAtOnce = 4;
+    const auto pictureOf = [&folder](const Json& entry) {
+        return entry["image"].IsNull() ? nullptr : folder.Picture(entry["image"].AsText());
+    };
+    std::vector<std::future<SpritePtr>> pictures;
+    Words words;
+    for (const Json& entry : entries) {
+        while (pictures.size() < std::min(words.size() + kAtOnce, entries.size())) {
+            pictures.push_back(std::async(std::launch::async, pictureOf, entries[pictures.size()]));
+        }
+        Word word{.name = entry["name"].AsText()};
+        word.image = pictures[words.size()].get();
+        const std::string sound = entry["audio"].AsText(kSilentSound);
+        word.audio = ContentFolder::LoadSound(folder.SoundFile(sound), sound);
+        words.push_back(std::move(word));
+    }
+    return words;
 }
 
 }  // namespace
@@ -93,13 +108,11 @@ Words Utils::LoadFromJSON(std::string_view file, std::string_view type) {
         const Path list = folder.WordList(file);
         Log::Info("LoadFromJSON NEW Android => {}", list.string());
         const Json entries = Json::Parse(Files::ReadText(list));
-        Words words;
-        for (const Json& entry : entries.Items()) {
-            if (entry["type"].kind() == Json::Kind::Text && entry["type"].AsText() == type) {
-                words.push_back(ReadWord(folder, entry));
-            }
-        }
-        return words;
+        std::vector<Json> wanted;
+        std::ranges::copy_if(entries.Items(), std::back_inserter(wanted), [&](const Json& entry) {
+            return entry["type"].kind() == Json::Kind::Text && entry["type"].AsText() == type;
+        });
+        return ReadWords(folder, wanted);
     } catch (const std::exception& error) {
         Instance::instance->contentFailed.Raise();
         throw std::runtime_error(fmt::format("the word list \"{}\" cannot be loaded: {}", file, error.what()));
