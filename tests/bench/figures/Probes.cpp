@@ -81,11 +81,13 @@ Readings ScreenChanges(const ProbeDef& /*def*/) {
 Readings Idling(const ProbeDef& /*def*/) {
     constexpr float kWatched = 3;
     const Monitor monitor(Pace::RealTime);
-    HeadlessApp app;
+    Household home;
+    Visit& app = home.Start(SceneNames::kBookSelect);
+    LearnerRoad::OpenBook(app, 1);
     Readings readings;
-    for (const auto& [figure, screen] : {std::pair{Figure::StillScreen, SceneNames::kCurriculum},
+    for (const auto& [figure, screen] : {std::pair{Figure::MovingScreen, SceneNames::kMainMenu},
                                          {Figure::MovingScreen, SceneNames::kGameList},
-                                         {Figure::MovingScreen, SceneNames::kMainMenu}}) {
+                                         {Figure::StillScreen, SceneNames::kCurriculum}}) {
         Show(app, screen);
         const double work = ProcessMs();
         const double start = WallMs();
@@ -146,6 +148,7 @@ Readings InLesson(const ProbeDef& def) {
 Readings InTestRun(const ProbeDef& def) {
     const Monitor monitor(Pace::Glimpses);
     HeadlessApp app({.firstScene = def.scene});
+    app.Wait(1);
     Play(app, def.scene);
     return {{Figure::PeakInTestRun, PeakMegabytes(), def.scene}};
 }
