@@ -126,11 +126,12 @@ Json ChangedJson(const Json& value, Dice& dice) {
 }
 
 std::optional<Json> AsJson(const std::string& bytes) {
+    if (!bytes.starts_with('{') && !bytes.starts_with('[')) return std::nullopt;
     try {
-        if (bytes.starts_with('{') || bytes.starts_with('[')) return Json::Parse(bytes);
-    } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): it is changed as bytes instead.
+        return Json::Parse(bytes);
+    } catch (const JsonError&) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/motion/Rig.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Xml.h"
+#include "shell/services/EduDataController.h"
 #include "shell/services/NetController.h"
 #include "shell/services/RecordJson.h"
 #include "shell/services/RequestKinds.h"
@@ -25,6 +26,7 @@
 #include "support/Movies.h"
 #include "support/TlsClient.h"
 #include "support/ZipBytes.h"
+#include "support/walk/AccountRoad.h"
 #include "tools/fuzz/Mutator.h"
 
 namespace pemby::Fuzz {
@@ -53,6 +55,24 @@ Inputs BuiltIn(const char* pattern, size_t most = 1000) {
 Inputs operator+(Inputs some, const Inputs& more) {
     some.insert(some.end(), more.begin(), more.end());
     return some;
+}
+
+/// A logged error is how the app refuses an input.
+void RefuseIfLogged(Headless& app) {
+    if (const auto errors = app.TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
+}
+
+/// Keeps off the edges, where the ways out are.
+void TapBlindly(Headless& app, int moves, std::uint64_t seed) {
+    constexpr float kBetweenMoves = 0.3f;
+    Dice dice(seed);
+    const auto somewhere = [&] { return Vec2{dice.Range(0.1f, 0.9f), dice.Range(0.1f, 0.8f)} * Screen::Size(); };
+    for (int move = 0; move < moves; ++move) {
+        const Vec2 at = somewhere();
+        move % 4 == 0 ? app.Drag(at, somewhere(), kBetweenMoves) : app.Tap(at);
+        app.Wait(kBetweenMoves);
+    }
+    app.Look();
 }
 
 // Requests and answers.
@@ -111,6 +131,40 @@ Reader Answers() {
             }};
 }
 
+/// The sample's catalogue, cut down to what a child at the first book is shown.
+std::string FirstBooksCatalogue() {
+    const Json all = Json::Parse(Files::ReadText(server::ContentServerDef::DefaultContent() / "catalogue.json"));
+    std::vector<Json> contents = all["contents"].Items();
+    std::erase_if(contents,
+                  [](const Json& item) { return item["int_1"].AsText("1") + item["int_2"].AsText("1") != "11"; });
+    const std::vector<Json>& books = all["books"].Items();
+    return Json::Object({{"books", Json::Array({books.at(0), books.at(1)})}, {"contents", Json::Array(contents)}})
+        .Dump();
+}
+
+/// Answers that are well formed but hold anything, on the screens that show them.
+Reader Catalogues() {
+    const auto home = std::make_shared<Household>();
+    Visit& first = home->Start(SceneNames::kAccount);
+    AccountRoad::Enrol(first);
+    AccountRoad::SkipTutorial(first);
+    const auto read = [home, &app = first](const Input& input) {
+        using namespace SceneNames;
+        home->server.Stop();
+        home->Publish("../../catalogue.json", input.bytes);
+        home->server.Start();
+        EduDataController::instance->EduConReSet();
+        NetController::instance->SetSelectChild(NetController::instance->SelectChild());
+        for (const char* screen : {kLesson, kSong, kListen, kPhonics, kGameBox, kBookStore, kParent, kMainMenu}) {
+            Scenes::Load(screen);
+            app.Wait(2);
+            TapBlindly(app, 4, input.bytes.size());
+        }
+        RefuseIfLogged(app);
+    };
+    return {{{"catalogue.json", FirstBooksCatalogue()}}, read};
+}
+
 Reader Requests() {
     constexpr std::string_view kFile = "/backend/upload/certifcheckimg.jpg";
     Inputs seeds{
@@ -145,7 +199,7 @@ Reader SettingsFiles() {
                 const Path file = Folders::Persistent() / input.name;
                 Files::Replace(file, input.bytes);
                 const MySettingModel settings = SettingsFile::Load(file);
-                if (const auto errors = app->TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
+                RefuseIfLogged(*app);
                 SettingsFile::Save(file, settings);
                 if (SettingsFile::Load(file).uid != settings.uid) throw Finding("the settings did not survive a save");
             }};
@@ -181,21 +235,12 @@ Reader PreferenceFiles() {
 
 // What a game is given.
 
-/// Logged errors are how a game refuses its input, so only a crash or a hang counts.
 void PlayBlindly(HeadlessApp& app, const std::string& scene, const SceneBuilder& build) {
     constexpr int kMoves = 20;
-    constexpr float kBetweenMoves = 0.3f;
     PrepareTestRun(scene);
     app.Show(build, scene);
-    Dice dice(1);
-    const auto somewhere = [&] { return Vec2{dice.Range(0.1f, 0.9f), dice.Range(0.1f, 0.8f)} * Screen::Size(); };
-    for (int move = 0; move < kMoves; ++move) {
-        const Vec2 at = somewhere();
-        move % 4 == 0 ? app.Drag(at, somewhere(), kBetweenMoves) : app.Tap(at);
-        app.Wait(kBetweenMoves);
-    }
-    app.Look();
-    if (const auto errors = app.TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
+    TapBlindly(app, kMoves, 1);
+    RefuseIfLogged(app);
 }
 
 Reader WordLists() {
@@ -349,6 +394,7 @@ Reader Movies() {
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets{
         {"answers", Answers},
+        {"catalogues", Catalogues},
         {"requests", Requests},
         {"settings", SettingsFiles},
         {"play-record", PlayRecords},

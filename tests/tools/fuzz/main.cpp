@@ -13,7 +13,6 @@
 #include "tools/fuzz/Targets.h"
 
 /// No input here is larger than a megabyte or so, and none may cost a tablet its memory.
-// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
 extern "C" const char* __asan_default_options() {
     return "max_allocation_size_mb=400:hard_rss_limit_mb=2000:quarantine_size_mb=64:handle_abort=1";
 }
