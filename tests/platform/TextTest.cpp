@@ -46,6 +46,12 @@ TEST_F(TextTest, ManyPagesAreWrappedWithoutAHang) {
     }
 }
 
+TEST_F(TextTest, AWordOfTwoScriptsThatIsWiderThanItsFrameStaysWholeAndShrinks) {
+    const Text& text = Add("고양이|/size>", {.frame = {{2, 0}}, .style = {.overflow = Overflow::Wrap}});
+    EXPECT_NEAR(text.Measure().x, 2, 0.01f);
+    EXPECT_NEAR(text.Fitted().layout->Size().y, 1.25f, 0.01f) << "one line";
+}
+
 TEST_F(TextTest, TagsNest) {
     const Markup markup = Markup::Parse("<color=red>a<color=#0000ff80><size=30>b</color>c", {.fontSize = 20});
     EXPECT_EQ(markup.StyleAt(1).color, Color::Bytes(0, 0, 255, 128));

@@ -23,6 +23,7 @@ constexpr int kLongestWholeWord = 16;
 /// Bytes. Pango goes through the whole text for each word that it keeps whole.
 constexpr size_t kLongestWithWholeWords = 4096;
 constexpr size_t kLongestRun = 256;  ///< Bytes.
+constexpr float kKerningRoom = 0.2f;
 constexpr float kWidestWrap = 1000;
 constexpr size_t kRememberedLayouts = 512;
 
@@ -78,6 +79,22 @@ void KeepRunsShort(PangoAttrList* list, const std::string& plain) {
     }
 }
 
+/// Of the widest stretch without a place to break, in a layout that does not wrap yet. In Pango's units.
+int WidestUnbreakable(PangoLayout* layout) {
+    int count = 0;
+    const PangoLogAttr* places = pango_layout_get_log_attrs_readonly(layout, &count);
+    const char* text = pango_layout_get_text(layout);
+    int widest = 0;
+    int stretch = 0;
+    for (const char* letter = text; *letter; letter = g_utf8_next_char(letter), ++places) {
+        PangoRectangle box;
+        pango_layout_index_to_pos(layout, int(letter - text), &box);
+        stretch = (places->is_char_break ? 0 : stretch) + std::abs(box.width);
+        widest = std::max(widest, stretch);
+    }
+    return widest;
+}
+
 GlibPtr<PangoLayout> Shape(PangoContext* context, const Markup& markup, Font font, float wrapWidth) {
     GlibPtr<PangoLayout> layout(pango_layout_new(context));
     PangoAttrList* list = pango_attr_list_new();
@@ -93,15 +110,18 @@ GlibPtr<PangoLayout> Shape(PangoContext* context, const Markup& markup, Font fon
         // Never painted: a colour of its own ends the run with the span, and keeps the kerning across it.
         AddAttribute(list, pango_attr_foreground_new(++number, 0, 0), begin, end);
     }
-    if (wrapWidth > 0) {
-        if (markup.plain.size() <= kLongestWithWholeWords) KeepWordsWhole(list, markup.plain);
-        KeepRunsShort(list, markup.plain);
-        pango_layout_set_width(layout.get(), int(std::min(wrapWidth, kWidestWrap) * kPangoEm));
-        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    }
+    const bool wholeWords = wrapWidth > 0 && markup.plain.size() <= kLongestWithWholeWords;
+    if (wholeWords) KeepWordsWhole(list, markup.plain);
+    if (wrapWidth > 0) KeepRunsShort(list, markup.plain);
     pango_layout_set_text(layout.get(), markup.plain.data(), int(markup.plain.size()));
     pango_layout_set_attributes(layout.get(), list);
     pango_attr_list_unref(list);
+    if (wrapWidth > 0) {
+        // Pango may abort on a word that neither fits nor may be broken. The text is shrunk to such a word anyway.
+        const int least = wholeWords ? WidestUnbreakable(layout.get()) + int(kKerningRoom * kPangoEm) : 0;
+        pango_layout_set_width(layout.get(), std::max(least, int(std::min(wrapWidth, kWidestWrap) * kPangoEm)));
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    }
     return layout;
 }
 
