@@ -26,4 +26,4 @@ add_custom_target(sample
     COMMAND "${PYTHON}" -m sample.publish --out "${PEMBY_DATA_ROOT}"
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     USES_TERMINAL)
-add_dependencies(sample lessons)
+add_dependencies(sample art)
