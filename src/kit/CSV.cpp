@@ -1,6 +1,7 @@
 #include "kit/CSV.h"
 
 #include "kit/GameHistoryManager.h"
+#include "kit/ReadWords.h"
 #include "platform/core/Strings.h"
 
 namespace pemby::CSV {
@@ -90,9 +91,8 @@ const std::string& Cell(const Row& row, const std::string& column) {
 }
 
 Words Load(std::string_view csvFile) {
-    Words words;
-    for (const Row& row : WordRows(csvFile)) words.push_back(WordOf(row));
-    return words;
+    return ReadWords(WordRows(csvFile), PictureOf,
+                     [](const Row& row) { return Word{.name = Cell(row, "Name"), .audio = SoundOf(row)}; });
 }
 
 std::vector<SpritePtr> LoadSprite(std::string_view csvFile) {

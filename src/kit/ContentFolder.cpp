@@ -1,10 +1,9 @@
 #include "kit/ContentFolder.h"
 
-#include <future>
-
 #include "kit/GameHistoryManager.h"
 #include "kit/Instance.h"
 #include "kit/LessonHost.h"
+#include "kit/ReadWords.h"
 #include "kit/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Json.h"
@@ -23,25 +22,14 @@ ContentFolder OfTestRun() {
         Files::JoinInside(Folders::Persistent() / "Resources", GameHistoryManager::instance->resourcePath));
 }
 
-/// Each picture is decoded to see that it is sound, which is most of a game's loading, so a few are done side by side.
-Words ReadWords(const ContentFolder& folder, std::span<const Json> entries) {
-    constexpr size_t kAtOnce = 4;
+Words ReadEntries(const ContentFolder& folder, const std::vector<Json>& entries) {
     const auto pictureOf = [&folder](const Json& entry) {
         return entry["image"].IsNull() ? nullptr : folder.Picture(entry["image"].AsText());
     };
-    std::vector<std::future<SpritePtr>> pictures;
-    Words words;
-    for (const Json& entry : entries) {
-        while (pictures.size() < std::min(words.size() + kAtOnce, entries.size())) {
-            pictures.push_back(std::async(std::launch::async, pictureOf, entries[pictures.size()]));
-        }
-        Word word{.name = entry["name"].AsText()};
-        word.image = pictures[words.size()].get();
+    return ReadWords(entries, pictureOf, [&folder](const Json& entry) {
         const std::string sound = entry["audio"].AsText(kSilentSound);
-        word.audio = ContentFolder::LoadSound(folder.SoundFile(sound), sound);
-        words.push_back(std::move(word));
-    }
-    return words;
+        return Word{.name = entry["name"].AsText(), .audio = ContentFolder::LoadSound(folder.SoundFile(sound), sound)};
+    });
 }
 
 }  // namespace
@@ -112,7 +100,7 @@ Words Utils::LoadFromJSON(std::string_view file, std::string_view type) {
         std::ranges::copy_if(entries.Items(), std::back_inserter(wanted), [&](const Json& entry) {
             return entry["type"].kind() == Json::Kind::Text && entry["type"].AsText() == type;
         });
-        return ReadWords(folder, wanted);
+        return ReadEntries(folder, wanted);
     } catch (const std::exception& error) {
         Instance::instance->contentFailed.Raise();
         throw std::runtime_error(fmt::format("the word list \"{}\" cannot be loaded: {}", file, error.what()));
