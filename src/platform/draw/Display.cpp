@@ -5,6 +5,8 @@
 
 #include <thread>
 
+#include "platform/draw/PartPresent.h"
+
 namespace pemby {
 namespace {
 
@@ -82,15 +84,21 @@ struct Display::Handles {
         if (seen) SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
         device.reset(SDL_CreateRenderer(window.get(), -1, seen ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!device) Fail("cannot draw with OpenGL");
+        if (seen) part = PartPresent::For(window.get());
     }
 
     VideoSystem video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> device{nullptr, SDL_DestroyRenderer};
+    /// Null where the window is given whole frames.
+    std::unique_ptr<PartPresent> part;
 };
 
 Display::Display(const WindowDef& def, Kind kind)
-    : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {}
+    : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {
+    // A surface that nobody sees is never swapped either.
+    renderer_.KeepShown(kind == Kind::Offscreen || handles_->part);
+}
 
 Display::~Display() = default;
 
@@ -106,8 +114,14 @@ Vec2 Display::PixelSize() const {
 }
 
 bool Display::Present() {
-    if (!renderer_.Draw()) return false;
-    SDL_RenderPresent(handles_->device.get());
+    const std::vector<Rect> changed = renderer_.Draw();
+    if (changed.empty()) return false;
+    if (handles_->part) {
+        SDL_RenderFlush(handles_->device.get());
+        handles_->part->Show(changed, int(PixelSize().y));
+    } else {
+        SDL_RenderPresent(handles_->device.get());
+    }
     return true;
 }
 

@@ -47,9 +47,9 @@ void Renderer::Release::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-bool Renderer::Draw() {
+std::vector<Rect> Renderer::Draw() {
     DrawList list = DrawList::OfScenes(labels_);
-    const std::vector<Rect> damage = DamageBetween(drawn_, list);
+    std::vector<Rect> damage = DamageBetween(drawn_, list);
     const bool resized = list.screen != drawn_.screen;
     if (resized) frame_.reset();
     if (resized || std::ranges::none_of(list.shapes, IsMasked)) {
@@ -59,14 +59,26 @@ bool Renderer::Draw() {
     drawn_ = std::move(list);
     // Before anything is uploaded, so that two scenes are never in memory together and no stale address is met.
     ReleaseTextures(resized);
-    if (damage.empty()) return false;
+    if (damage.empty()) return {};
 
     StartDecodingLargePictures();
     for (const Rect& region : damage) DrawRegion(region);
     SDL_SetRenderTarget(device_, nullptr);
     gl_.Use(Paint::Picture);
-    SDL_RenderCopy(device_, frame_.get(), nullptr, nullptr);
-    return true;
+    if (!keptShown_) {
+        SDL_RenderCopy(device_, frame_.get(), nullptr, nullptr);
+        return damage;
+    }
+    // Without a graphics card, copying the whole frame costs far more than drawing a small change into it.
+    SDL_RenderSetClipRect(device_, nullptr);
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    const Rect screen{{}, drawn_.screen};
+    std::erase_if(damage, [&](Rect& region) { return (region = region.Intersection(screen)).Empty(); });
+    for (const Rect& region : damage) {
+        const SDL_Rect pixels = PixelsOf(region);
+        SDL_RenderCopy(device_, frame_.get(), &pixels, &pixels);
+    }
+    return damage;
 }
 
 Bitmap Renderer::ReadPixels() const {

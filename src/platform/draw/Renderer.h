@@ -17,8 +17,12 @@ public:
     /// `device` must outlive it.
     explicit Renderer(SDL_Renderer* device) : device_(device), gl_(device) {}
 
-    /// Draws what has changed, ready to be presented. False, and nothing is drawn, when the frame equals the last one.
-    bool Draw();
+    /// Draws what has changed, ready to be presented, and gives the regions of the screen that changed: none, and
+    /// nothing is drawn, when the frame equals the last one. Where the screen keeps what it was last given, only those
+    /// regions are copied to it; otherwise the whole frame is.
+    std::vector<Rect> Draw();
+    /// Whether the screen's own buffer keeps its pixels from one frame to the next.
+    void KeepShown(bool kept) { keptShown_ = kept; }
     /// Has the next frame drawn whole even if it is the same, because what was shown is lost.
     void Invalidate() { drawn_.screen = {}; }
     /// The last frame drawn.
@@ -61,6 +65,7 @@ private:
 
     SDL_Renderer* device_;
     DirectGl gl_;
+    bool keptShown_ = false;
     std::int64_t draws_ = 0;
     LabelCache labels_;
     DrawList drawn_;

@@ -87,6 +87,7 @@ Readings Idling(const ProbeDef& /*def*/) {
     Readings readings;
     for (const auto& [figure, screen] : {std::pair{Figure::MovingScreen, SceneNames::kMainMenu},
                                          {Figure::MovingScreen, SceneNames::kGameList},
+                                         {Figure::LoginScreen, SceneNames::kAccount},
                                          {Figure::StillScreen, SceneNames::kCurriculum}}) {
         Show(app, screen);
         const double work = ProcessMs();

@@ -16,6 +16,7 @@ enum class Figure {
     FrameWork,
     StillScreen,
     MovingScreen,
+    LoginScreen,
     PeakInTestRun,
     PeakInLesson,
     PeakOnWalk,
