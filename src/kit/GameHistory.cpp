@@ -1,6 +1,7 @@
 #include "kit/GameHistory.h"
 
-#include <cstdio>
+#include <chrono>
+#include <cstdlib>
 
 #include "platform/core/Strings.h"
 #include "platform/storage/Json.h"
@@ -36,43 +37,86 @@ Json Write(bool flag) {
     return flag;
 }
 
-/// A time without an offset keeps the one that `time` came with, which is the device's.
+/// Only a text may be null, which is how an absent one is written.
+const Json& Given(const Json& json) {
+    if (json.IsNull()) throw JsonError("null where a time, a number or a flag belongs");
+    return json;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Whether `text` has `shape` at `at`, where '0' stands for any digit.
+bool Shaped(std::string_view text, size_t at, std::string_view shape) {
+    if (text.size() < at + shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == '0' ? !IsDigit(text[at + i]) : text[at + i] != shape[i]) return false;
+    }
+    return true;
+}
+
+/// Digits that `Shaped` has vouched for.
+int Number(std::string_view text, size_t at, size_t digits) {
+    int number = 0;
+    for (const char c : text.substr(at, digits)) number = number * 10 + (c - '0');
+    return number;
+}
+
+/// Only the form that the file is written in, "yyyy-MM-ddTHH:mm:ss" with a fraction of one to seven digits and an
+/// offset such as "+09:00" (or "Z", or none), and only a moment that can be: what is read is written back at the next
+/// save. A time without an offset keeps the one that `time` came with, which is the device's.
 void Read(const Json& json, DateTime& time) {
-    const std::string text = json.AsText();
-    int length = 0;
-    std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &time.year, &time.month, &time.day, &time.hour, &time.minute,
-                &time.second, &length);
-    if (length == 0) throw JsonError("\"" + text + "\" is not a date and time");
-    std::string rest = text.substr(size_t(length));
+    const std::string text = Given(json).AsText();
+    const auto fault = [&text] { return JsonError("\"" + text + "\" is not a date and time"); };
+    constexpr std::string_view kDateAndTime = "0000-00-00T00:00:00";
+    if (!Shaped(text, 0, kDateAndTime)) throw fault();
+    time.year = Number(text, 0, 4);
+    time.month = Number(text, 5, 2);
+    time.day = Number(text, 8, 2);
+    time.hour = Number(text, 11, 2);
+    time.minute = Number(text, 14, 2);
+    time.second = Number(text, 17, 2);
+    using namespace std::chrono;
+    const year_month_day date{year(time.year), month(unsigned(time.month)), day(unsigned(time.day))};
+    if (time.year < 1 || !date.ok() || time.hour > 23 || time.minute > 59 || time.second > 59) throw fault();
 
-    std::string fraction;
-    if (rest.starts_with('.')) {
-        fraction = rest.substr(1, rest.find_first_not_of("0123456789", 1) - 1);
-        rest.erase(0, fraction.size() + 1);
+    size_t at = kDateAndTime.size();
+    time.ticks = 0;
+    if (at < text.size() && text[at] == '.') {
+        size_t digits = 0;
+        while (at + 1 + digits < text.size() && IsDigit(text[at + 1 + digits])) ++digits;
+        if (digits == 0 || digits > kFractionDigits) throw fault();
+        time.ticks = Number(text, at + 1, digits);
+        for (size_t place = digits; place < kFractionDigits; ++place) time.ticks *= 10;
+        at += 1 + digits;
     }
-    fraction.resize(kFractionDigits, '0');
-    time.ticks = ParseInt(fraction).value_or(0);
 
-    unsigned hours = 0;
-    unsigned minutes = 0;
-    if (rest.empty()) return;
-    if (rest != "Z" && std::sscanf(rest.c_str(), "%*1[+-]%2u:%2u", &hours, &minutes) != 2) {
-        throw JsonError("\"" + text + "\" has no offset from UTC");
+    const std::string_view offset = std::string_view(text).substr(at);
+    if (offset.empty()) return;
+    if (offset == "Z") {
+        time.offsetMinutes = 0;
+        return;
     }
-    time.offsetMinutes = int(hours * 60 + minutes) * (rest.starts_with('-') ? -1 : 1);
+    constexpr int kWidestOffset = 14 * 60;
+    if (offset.size() != 6 || (offset[0] != '+' && offset[0] != '-') || !Shaped(offset, 1, "00:00")) throw fault();
+    const int minutes = Number(offset, 4, 2);
+    const int total = Number(offset, 1, 2) * 60 + minutes;
+    if (minutes > 59 || total > kWidestOffset) throw fault();
+    time.offsetMinutes = offset[0] == '-' ? -total : total;
 }
 
 void Read(const Json& json, GameHistory::Text& text) {
     text = json.IsNull() ? GameHistory::Text() : json.AsText();
 }
 void Read(const Json& json, EnumContentsType& type) {
-    type = EnumContentsType(json.AsInt());
+    type = EnumContentsType(Given(json).AsInt());
 }
 void Read(const Json& json, int& number) {
-    number = json.AsInt();
+    number = Given(json).AsInt();
 }
 void Read(const Json& json, bool& flag) {
-    flag = json.AsBool(flag);
+    flag = Given(json).AsBool();
 }
 
 /// The stored members, in file order.

@@ -42,6 +42,34 @@ TEST(PlayRecordTest, AMissingOrDamagedFileBecomesAFreshOne) {
     }
 }
 
+TEST(PlayRecordTest, AnImpossibleTimeOrANullNumberOrFlagIsDamage) {
+    for (const char* damaged : {
+             R"({"StartTime":"2020-13-45T99:99:99+09:00"})",
+             R"({"StartTime":"-5-1-2T3:4:5"})",
+             R"({"StartTime":"2020-01-02T03:04:05+09:00xyz"})",
+             R"({"Score":null,"EnableSound":null,"SceneName":null})",
+             R"({"EndTime":"2023-02-29T12:00:00+09:00"})",
+             R"({"EndTime":"2024-04-31T12:00:00+09:00"})",
+             R"({"EndTime":"2024-01-01T24:00:00+09:00"})",
+             R"({"EndTime":"0000-01-01T00:00:00+00:00"})",
+             R"({"EndTime":" 2024-01-01T12:00:00+09:00"})",
+             R"({"EndTime":"2024-01-01T12:00:00.+09:00"})",
+             R"({"EndTime":"2024-01-01T12:00:00.12345678+09:00"})",
+             R"({"EndTime":"2024-01-01T12:00:00+9:00"})",
+             R"({"EndTime":"2024-01-01T12:00:00+15:00"})",
+             R"({"EndTime":null})",
+             R"({"ContentsType":null})",
+             R"({"EnableSound":null})",
+         }) {
+        EXPECT_EQ(RecordAfter(damaged), kFreshRecord) << damaged;
+    }
+    const std::string kept =
+        RecordAfter(R"({"StartTime":"2024-02-29T23:59:59.9999999+14:00","SceneName":null,"EnableSound":false})", true);
+    EXPECT_THAT(kept, HasSubstr(R"("StartTime":"2024-02-29T23:59:59.9999999+14:00")"));
+    EXPECT_THAT(kept, HasSubstr(R"("SceneName":null,)"));
+    EXPECT_THAT(kept, HasSubstr(R"("EnableSound":false,)"));
+}
+
 TEST(PlayRecordTest, ACandyIsCountedAndTheRestIsKeptAsItWasGiven) {
     const std::string after = RecordAfter(R"({"Key":"ignored", "ContentsType":3, "GameId":null, "UserId":"민준",
         "StartTime":"2020-01-02T03:04:05.1200000-03:30", "CorrectAnswers":41, "Unknown":[1]})",

@@ -2,13 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "app/App.h"
 #include "kit/GameHistoryManager.h"
 #include "kit/Instance.h"
 #include "kit/launch/SceneLoadManager.h"
+#include "kit/lobby/GameLobbyManager.h"
 #include "kit/rounds/EndingEffect.h"
 #include "platform/draw/Camera.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "support/HeadlessApp.h"
 
 namespace pemby {
@@ -17,6 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 const std::string kGame = "L1B1W1_Olympic_Pic_To_Pic_G";
 
@@ -133,6 +137,30 @@ TEST(GameListTest, FromTheLogoARowIsFoundTickedPlayedAndLeft) {
     app.PressKey(Key::Escape);
     EXPECT_TRUE(app.device.quit);
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
+}
+
+TEST(GameListTest, ARowWithoutAllItsColumnsLeavesNoRowAndTheListWhereItWas) {
+    std::string list = "GameSceneName,TitleSceneName,TitleName,JsonFileName\n";
+    for (int i = 1; i <= 20; ++i) list += fmt::format("{0},,Game {1},{0}\n", kGame, i);
+    list += kGame + ",,No word list\n";
+    const TempFolder installation;
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::DefaultInstallation())) {
+        if (entry.path().filename() != "CSV")
+            std::filesystem::create_symlink(entry, installation / entry.path().filename());
+    }
+    Files::Replace(installation / "CSV/GameList.csv", list);
+    Headless app({.installation = installation.path()});
+    StartApp({.firstScene = ""});
+    GameHistoryManager& run = *GameHistoryManager::instance;
+    run.isLesson = false;
+    run.vscrollNum = 0.25f;
+
+    app.Show(BuildGameList, "GameLobby");
+    app.Step();
+    EXPECT_THAT(app.TakeErrors(), SizeIs(1));
+    EXPECT_THAT(Scenes::Find("Content")->AllInChildren<GameLobbyClass>(), SizeIs(20));
+    EXPECT_NEAR(Scenes::Find("Canvas/Scroll View")->Get<ScrollView>()->NormalizedPosition().y, 0.25f, 1e-4f);
+    EXPECT_NEAR(run.vscrollNum, 0.25f, 1e-4f);
 }
 
 }  // namespace

@@ -21,14 +21,34 @@ void GameLobbyManager::Start() {
         Log::Info("[GameLobbyManager]게임오브젝트의 [lobbyCsvFileName]를 넣어주세요");
         return;
     }
+    // Even a faulty list goes back to where the tester left it, or the next frame would remember the top instead.
+    try {
+        AddRows();
+    } catch (...) {
+        RestoreScroll();
+        throw;
+    }
+    RestoreScroll();
+}
+
+void GameLobbyManager::AddRows() {
     for (const CSV::Row& game : CSV::Read(fmt::format("{}{}", ResourcePath::csvPath, lobbyCsvFileName))) {
+        // Every cell first: a row that lacks one must leave nothing to tap.
+        std::string gameScene = WithoutWhiteSpace(CSV::Cell(game, "GameSceneName"));
+        std::string titleScene = WithoutWhiteSpace(CSV::Cell(game, "TitleSceneName"));
+        std::string jsonFile = WithoutWhiteSpace(CSV::Cell(game, "JsonFileName"));
+        const std::string& label = CSV::Cell(game, "TitleName");
+
         GameObject& row = scrollRect->content->Instantiate(buttonPrefab);
         const Ref<GameLobbyClass> request = row.Get<GameLobbyClass>();
-        request->loadGameSceneName = WithoutWhiteSpace(CSV::Cell(game, "GameSceneName"));
-        request->loadTitleSceneName = WithoutWhiteSpace(CSV::Cell(game, "TitleSceneName"));
-        request->loadJsonFileName = WithoutWhiteSpace(CSV::Cell(game, "JsonFileName"));
-        row.GetInChildren<Text>()->text = CSV::Cell(game, "TitleName");
+        request->loadGameSceneName = std::move(gameScene);
+        request->loadTitleSceneName = std::move(titleScene);
+        request->loadJsonFileName = std::move(jsonFile);
+        row.GetInChildren<Text>()->text = label;
     }
+}
+
+void GameLobbyManager::RestoreScroll() {
     scrollRect->SetVerticalPosition(GameHistoryManager::instance->vscrollNum);
     Log::Info("GameLobbyManager scrollRect : {}", scrollRect->NormalizedPosition().y);
 }

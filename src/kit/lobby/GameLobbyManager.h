@@ -22,6 +22,10 @@ protected:
     void Update() override;
 
 private:
+    void AddRows();
+    /// To the position that the list had when it was left.
+    void RestoreScroll();
+
     Ref<ScrollView> scrollRect;
 };
 
