@@ -94,6 +94,35 @@ TEST_F(CatchTopTest, ASingleExtraWordStillFlies) {
     EXPECT_THAT(Stream(2), Each("cat"));
 }
 
+TEST_F(CatchTopTest, ThePictureOfTheQuestionStaysUpThroughAWrongTapAndTheAnswer) {
+    Launch("*_CatchTop_IMAGE_IMAGE_G");
+    TimeUntil(InPlay);
+    const Word asked = Game().wordInfoB.at(0);
+    const auto pictureUp = [&] {
+        return std::ranges::any_of(Scenes::FindAll<SpriteRenderer>(),
+                                   [&](const SpriteRenderer* picture) { return picture->sprite == asked.image; });
+    };
+    const GameObject& letterWindow = Game().quizAlphabetWindow->Object();
+    EXPECT_TRUE(pictureUp());
+    EXPECT_NEAR(TimeUntil([&] { return letterWindow.ActiveSelf(); }), 0.5, kFrame);
+
+    const auto expectPictureUpUntil = [&](const std::function<bool()>& done) {
+        int framesWithout = 0;
+        for (; !done(); app.Step()) framesWithout += !pictureUp();
+        EXPECT_EQ(framesWithout, 0);
+    };
+    const auto other = [&](const Word& word) { return word.name != asked.name; };
+    ItemNamed<CatchObject>(Game(), std::ranges::find_if(Game().wordInfo, other)->name).OnTap();
+    EXPECT_FALSE(letterWindow.ActiveSelf());
+    EXPECT_TRUE(app.FindPicture(asked.image->name));
+    expectPictureUpUntil([] { return Game().player->isReadyToEat; });
+
+    ItemNamed<CatchObject>(Game(), asked.name).OnTap();
+    TimeUntil([] { return Game().answerWindow->Object().ActiveSelf(); });
+    EXPECT_FALSE(letterWindow.ActiveSelf());
+    expectPictureUpUntil([] { return Game().round == 1; });
+}
+
 TEST_F(CatchTopTest, ATeacherCanAskAnEatenWordAgain) {
     Launch("*_CatchTop_*_M");
     EatTheAnswer();

@@ -3,7 +3,10 @@
 #include "games/catch/jump_touch/DinoController.h"
 #include "games/catch/jump_touch/GameManager.h"
 #include "games/catch/jump_touch/UIManager.h"
+#include "kit/launch/GameLobbyClass.h"
 #include "kit/rounds/TopBarManager.h"
+#include "platform/draw/Bitmap.h"
+#include "platform/draw/Camera.h"
 
 namespace pemby::JumpTouch {
 namespace {
@@ -163,6 +166,75 @@ TEST_F(JumpTouchTest, ASingleShadowCanBeAnswered) {
     Catch(NextQuiz());
     EXPECT_TRUE(Ended());
 }
+
+class JumpTouchKindTest : public JumpTouchTest, public WithParamInterface<const char*> {};
+
+TEST_P(JumpTouchKindTest, AFruitCaughtAsItPassesItsExitStillLeadsToTheNextQuestion) {
+    Launch(fmt::format("*_JumpTouch_{}_G", GetParam()));
+    CatchObject& fruit = NextQuizWhere([](const std::string& name) {
+        return Game().studyType == StudyType::STUDY || name == Game().wordInfo[Game().quizNum].name;
+    });
+    const Ref<GameObject> caught = fruit.Object();
+    // The physics step that takes it past its exit also brings it to the runner.
+    caught->SetX(fruit.ExitX() - 0.01f);
+    fruit.Touch();
+    ASSERT_TRUE(Runner().isCorrect());
+    const float said = app.Sounds().back().length;
+    const double touched = Time::Now();
+    app.Step();
+    EXPECT_FALSE(caught);
+    TimeUntil(InPlay);
+    EXPECT_NEAR(Time::Now() - touched, said + 0.5, kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JumpTouchKindTest, Values("STUDY", "TEXT_IMAGE"));
+
+/// Level packs carry pictures of many sizes, which the fruit draws in a slot of its own.
+class JumpTouchPictureTest : public JumpTouchTest, public WithParamInterface<int> {
+protected:
+    /// Every word shows one square picture of `side` pixels.
+    void LaunchWithPictures(const std::string& pattern, int side) {
+        const std::string scene = HeadlessApp::SceneLike(pattern);
+        const std::string picture = fmt::format("square_{}", side);
+        app.ReplaceWordList(scene, {{"word", "cat", picture, "cat"}, {"word", "dog", picture, "dog"}});
+        Bitmap square = Bitmap::Transparent(side, side);
+        std::ranges::fill(square.pixels, 255);
+        square.SavePng(Folders::Persistent() / "Resources" / ResourceFolderOf(scene).value() / "Images" /
+                       (picture + ".png"));
+        app.Launch(scene);
+    }
+};
+
+TEST_P(JumpTouchPictureTest, AFruitGoesAsFarAndIsCaughtAsLateWhateverThePixelsOfItsPicture) {
+    LaunchWithPictures("*_JumpTouch_STUDY_G", GetParam());
+    // Only fruit comes near the runner.
+    const auto stepPastHurdles = [&] {
+        for (CatchObject* item : Game().Object().AllInChildren<CatchObject>()) {
+            if (!item->wordSprite) item->Object().Get<Collider>()->SetEnabled(false);
+        }
+        app.Step();
+    };
+    const Ref<CatchObject> passing = NextQuiz();
+    const float drawnWidth = passing->wordSprite->WorldBounds().Size().x;
+    float lastX = 0;
+    while (passing) {
+        lastX = passing->Object().Position().x;
+        stepPastHurdles();
+    }
+    EXPECT_NEAR(lastX + drawnWidth, Screen::View().Centre().x, 2 * CatchObject::kSpeed * kFrame);
+
+    // The child's latest jump: a fifth of a second before the fruit is over the runner.
+    const Ref<CatchObject> late = NextQuiz();
+    while (late && late->Object().Position().x > DinoController::kHomeX + CatchObject::kSpeed * 0.2f) {
+        stepPastHurdles();
+    }
+    ASSERT_TRUE(late) << "the fruit went before it was near";
+    Runner().Jump();
+    EXPECT_TRUE(app.WaitUntil([&] { return !late || !InPlay(); }));
+    EXPECT_TRUE(late && Runner().isCorrect()) << "the fruit was taken away before the runner reached it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, JumpTouchPictureTest, Values(128, 1000));
 
 }  // namespace
 }  // namespace pemby::JumpTouch

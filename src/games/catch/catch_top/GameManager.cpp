@@ -2,6 +2,7 @@
 
 #include "games/catch/catch_top/Player.h"
 #include "kit/Utils.h"
+#include "kit/widgets/Effects.h"
 #include "platform/core/Log.h"
 
 namespace pemby::CatchTop {
@@ -103,13 +104,18 @@ void GameManager::SetQuizWindow() {
             if (Rules().key == Key::LastLetter) LogLayout(*quizWordWindow);
             break;
         case Question::Sound: quizSoundWindow->Show(Notice::Speaker()); break;
-        case Question::SecondPicture:
-            Utils::Invoke(Bind([this] { quizAlphabetWindow->Show({.picture = Asked().image}); }), kPictureDelay);
-            break;
+        case Question::SecondPicture: ShowPicture(word.image); break;
     }
     // A name is there to be read.
     if (Rules().question != Question::Name) SayQuestion();
     KeepAnswerFlying();
+}
+
+// A wrong tap and the answer take only the window away, so that the child still sees what is asked.
+void GameManager::ShowPicture(const SpritePtr& picture) {
+    if (!quizImgObj->Object().ActiveSelf() || quizImgObj->sprite != picture) Effects::PopIn(quizImgObj->Object());
+    quizImgObj->sprite = picture;
+    Utils::Invoke(Bind([this] { quizAlphabetWindow->Show({}); }), kPictureDelay);
 }
 
 // A teacher may go back to a word that has been eaten, and a list may hold a word twice.

@@ -29,9 +29,11 @@ public:
     int maxRound = Catch::kCandyPerWord;
 
     Ref<Catch::QuizBoard> answerWindow;
-    Ref<Catch::QuizBoard> quizAlphabetWindow;  ///< Also shows the picture of IMAGE_IMAGE.
+    Ref<Catch::QuizBoard> quizAlphabetWindow;  ///< Empty in IMAGE_IMAGE, behind its picture.
     Ref<Catch::QuizBoard> quizWordWindow;
     Ref<Catch::QuizBoard> quizSoundWindow;
+    /// The picture that IMAGE_IMAGE asks with. It stays up until the next question takes its place.
+    Ref<SpriteRenderer> quizImgObj;
     std::vector<Template> catchObject;  ///< Each makes a `CatchObject`.
     Ref<Player> player;
     Ref<GameObject> mouse;  ///< The frog's mouth.
@@ -69,6 +71,7 @@ private:
     bool Answers(const Word& word) const;
     Catch::Notice AnswerNotice(const Word& eaten, const Word& roundWord) const;
     void KeepAnswerFlying();
+    void ShowPicture(const SpritePtr& picture);
 
     Word NextPicture();
     Word NextLetter();

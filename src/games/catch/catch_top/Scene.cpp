@@ -22,8 +22,11 @@ constexpr Vec2 kFrogAt{-3.9f, -4.1f};
 constexpr Vec2 kWindowAt{3, -2.1f};
 constexpr Vec2 kWideWindow{6.8f, 2.4f};
 constexpr Vec2 kSmallWindow{3.2f, 2.7f};
+/// Between a window's rim and what it shows.
+constexpr Vec2 kBoardMargin{0.8f, 0.5f};
 
-enum Order { kPlants = -10, kFrog = 0, kWindow = 10, kBubble = 20 };
+/// The answer stands where the questions do, in front of them and of the question's picture.
+enum Order { kPlants = -10, kFrog = 0, kWindow = 10, kPicture = 11, kAnswer = 12, kBubble = 20 };
 /// Within a rig, in front of all its parts.
 constexpr int kOnTop = 500;
 
@@ -64,18 +67,32 @@ Player& AddFrog(GameStage& stage) {
     return frog;
 }
 
-Catch::QuizBoard& AddWindow(GameObject& world, std::string name, Vec2 size, Color rim) {
-    const Vec2 at{kWindowAt.x - (kWideWindow.x - size.x) / 2, kWindowAt.y};
-    GameObject& window = AddSpeechBubble(world, std::move(name),
-                                         {.at = at, .size = size, .rim = rim, .order = kWindow, .roundness = 1.4f});
+/// The narrower windows stand at the frog's end of the wide ones.
+Vec2 WindowAt(Vec2 size) {
+    return {kWindowAt.x - (kWideWindow.x - size.x) / 2, kWindowAt.y};
+}
+
+Catch::QuizBoard& AddWindow(GameObject& world, std::string name, Vec2 size, Color rim, int order = kWindow) {
+    GameObject& window = AddSpeechBubble(
+        world, std::move(name), {.at = WindowAt(size), .size = size, .rim = rim, .order = order, .roundness = 1.4f});
     window.SetActive(false);
-    return window.Add<Catch::QuizBoard>(size - Vec2{0.8f, 0.5f});
+    return window.Add<Catch::QuizBoard>(size - kBoardMargin);
 }
 
 Catch::QuizBoard& AddQuestionWindow(GameObject& world, std::string name, Vec2 size) {
     Catch::QuizBoard& board = AddWindow(world, std::move(name), size, Palette::kPink);
     MakeTappable(board.Object(), size, board.Object().Add<QuizWindow>().Bind(&QuizWindow::OnTap));
     return board;
+}
+
+/// As large as a picture in the letter window.
+SpriteRenderer& AddPicture(GameObject& world) {
+    const float side = kSmallWindow.y - kBoardMargin.y;
+    SpriteRenderer& picture =
+        AddSprite(world, "", {.at = WindowAt(kSmallWindow), .order = kPicture, .fit = {side, side}});
+    picture.Object().name = "Picture Question";
+    picture.Object().SetActive(false);
+    return picture;
 }
 
 void AddScenery(GameObject& world) {
@@ -122,8 +139,9 @@ void Build(Scene& scene, const Settings& settings) {
     game.catchObject = {MakeBubble};
     game.player = AddFrog(stage);
     game.mouse = game.player->mouse;
-    game.answerWindow = AddWindow(stage.world, "Answer", kWideWindow, Palette::kSun);
+    game.answerWindow = AddWindow(stage.world, "Answer", kWideWindow, Palette::kSun, kAnswer);
     game.quizAlphabetWindow = AddQuestionWindow(stage.world, "Letter Question", kSmallWindow);
+    game.quizImgObj = AddPicture(stage.world);
     game.quizWordWindow = AddQuestionWindow(stage.world, "Word Question", kWideWindow);
     game.quizSoundWindow = AddQuestionWindow(stage.world, "Sound Question", kSmallWindow);
 

@@ -68,8 +68,9 @@ void CatchObject::MoveStop() {
     Object().Get<Rigidbody>()->velocity = {};
 }
 
+// By the slot that the picture is drawn in, since a lesson's pictures come in any number of pixels.
 float CatchObject::ExitX() const {
-    return Screen::View().Centre().x - (wordSprite->sprite ? wordSprite->sprite->Size().x : 0);
+    return Screen::View().Centre().x - wordSprite->LocalBounds().Size().x;
 }
 
 Routine CatchObject::ScreenOut() {
@@ -193,7 +194,8 @@ void CatchObject::Accept() {
     if (game.task() == Task::FindLetter) game.BlankQuizWindowSetting(game.quizNum, false);
     if (game.studyType == StudyType::PRACTICE) game.answeredList.push_back(answer.name);
     if (game.studyType != StudyType::STUDY) TopBarManager::instance->GetCandy();
-    Say(answer, Bind(&CatchObject::Resume));
+    // The manager holds the step: an item caught as it crosses its exit is gone before the word has been said.
+    Say(answer, game.Bind([caught = Ref<GameObject>(Object())] { Resume(caught); }));
     if (game.task() == Task::FindInitial) {
         RemoveWord(answer);
     } else {
@@ -201,13 +203,17 @@ void CatchObject::Accept() {
     }
 }
 
-void CatchObject::Resume() {
+void CatchObject::Resume(const Ref<GameObject>& caught) {
     GameManager& game = Game();
     const bool takesAll = game.task() == Task::TakeAll;
     if (takesAll) game.quizWindow->Hide();
     game.SetGameState(GameState::PLAY);
     game.dinoController->SetIsCorrect(false);
-    takesAll ? Object().Destroy() : game.DestroyItems();
+    if (!takesAll) {
+        game.DestroyItems();
+    } else if (caught) {
+        caught->Destroy();
+    }
 }
 
 }  // namespace pemby::JumpTouch

@@ -47,7 +47,8 @@ private:
 
     bool IsRight() const;
     void Accept();
-    void Resume();
+    /// The next question, once the word of the caught item has been said.
+    static void Resume(const Ref<GameObject>& caught);
 };
 
 }  // namespace pemby::JumpTouch
