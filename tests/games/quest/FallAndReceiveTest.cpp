@@ -52,6 +52,53 @@ TEST(FallAndReceiveTest, ACatchIsJudgedByWhatItsBubbleShows) {
     }
 }
 
+TEST(FallAndReceiveTest, ACatchSaysAWordOnlyWhenItIsRight) {
+    using enum WordMode;
+    struct Case {
+        const char* scene;
+        WordMode mode;
+    };
+    // "Seal" shares no first letter with "sun" as stored, and its bubble shows the whole word with UpperToLower.
+    for (const auto& [scene, mode] : std::initializer_list<Case>{{"*_FallAndReceive_Pic_To_Letter_G", ToDefault},
+                                                                 {"*_FallAndReceive_Pic_To_Letter_G", UpperToLower},
+                                                                 {"*_FallAndReceive_Letter_To_Word_G", ToDefault}}) {
+        Lesson game(scene, {WordsOf("Question", {"sun"}),
+                            WordsOf("Example", {"sun", "socks"}),
+                            {{"Example", "Seal", "seal", "seal"}}});
+        GameManager::instance->WB = mode;
+        UntilOpen(game);
+        const size_t said = game.child.Said().size();
+        QuestManager::Instance->onAnswerDown("Seal");
+        game.UntilHeard("wrong_");
+        EXPECT_EQ(game.child.Said().size(), said) << scene << " " << int(mode) << ": a wrong catch says nothing";
+        UntilOpen(game);
+        QuestManager::Instance->onAnswerDown("sun");
+        game.UntilSaid();
+        EXPECT_EQ(game.child.LastSaid(), "sun");
+    }
+}
+
+TEST(FallAndReceiveTest, ATeachersStepLeavesTheOldRoundsReactionBehind) {
+    {
+        Lesson game("*_FallAndReceive_*_M");
+        UntilOpen(game);
+        QuestManager& quest = *QuestManager::Instance;
+        quest.onAnswerDown(quest.questWord.name);
+        game.child.Wait(1.5f);
+        game.app.TapPicture("Next");
+        game.child.Wait(5);
+        EXPECT_EQ(quest._countManager->count(), 2) << "after a right catch";
+        EXPECT_EQ(quest.currentRound, 1);
+    }
+    {
+        Lesson game("*_FallAndReceive_*_M");
+        UntilOpen(game);
+        QuestManager::Instance->onAnswerDown("another word");
+        game.app.TapPicture("Next");
+        EXPECT_NEAR(UntilOpen(game), 2, 0.1) << "after a wrong catch, the new round opens after its own lead-in";
+    }
+}
+
 TEST(FallAndReceiveTest, AwkwardListsCanBeWon) {
     struct Case {
         const char* what;

@@ -59,6 +59,29 @@ TEST(FlagUpDownTest, WhileTheTeacherHasPausedAFlagOnlySaysItsWord) {
     EXPECT_NEAR(game.UntilHeard("wrong_"), 3, 0.3) << "the countdown goes on where it was";
 }
 
+TEST(FlagUpDownTest, ATeachersStepLeavesTheOldRoundsReactionBehind) {
+    {
+        Lesson game("*_FlagUpDown_Sound_To_Pic_M");
+        Raise(game, true);
+        game.child.Wait(1);
+        game.app.TapPicture("Next");
+        game.child.Wait(5);
+        EXPECT_EQ(FlagUpDown::QuestManager::instance->_countManager->count(), 2) << "after a right flag";
+    }
+    {
+        Lesson game("*_FlagUpDown_Sound_To_Pic_M");
+        Raise(game, false);
+        game.child.Wait(1.5f);
+        game.app.TapPicture("Next");
+        const size_t said = game.child.Said().size();
+        const int ticks = game.child.TimesHeard("tick");
+        game.UntilHeard("tick");
+        EXPECT_NEAR(game.UntilHeard("wrong_"), 3 + 0.2, kSlack) << "after a wrong flag, the new countdown runs out";
+        EXPECT_EQ(game.child.TimesHeard("tick") - ticks, 3);
+        EXPECT_EQ(game.child.Said().size() - said, 1U) << "the new question is asked once";
+    }
+}
+
 TEST(FlagUpDownTest, TheCounterMovesTheRoundOneStepAtATime) {
     Lesson game("*_FlagUpDown_Sound_To_Pic_M");
     AwaitFlags(game);

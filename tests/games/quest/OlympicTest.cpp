@@ -90,5 +90,28 @@ TEST(OlympicTest, WhileTheTeacherHasPausedABoxOnlySaysItsWord) {
     EXPECT_EQ(child.TimesHeard("right_") + child.TimesHeard("wrong_"), 0);
 }
 
+TEST(OlympicTest, ATeachersStepLeavesWhatTheOldRoundHadComingBehind) {
+    for (const char* moment : {"flash", "right", "wrong"}) {
+        QuestTests::Lesson lesson("*_Olympic_*_M");
+        Child& child = lesson.child;
+        const std::vector<Shown> items = WatchFlash(child);
+        std::string asked;
+        if (moment != std::string_view("flash")) {
+            lesson.UntilSaid();
+            asked = child.LastSaid();
+            const bool right = moment == std::string_view("right");
+            child.Tap(std::ranges::find_if(items, [&](const Shown& item) {
+                          return (item.word == asked) == right;
+                      })->Centre());
+        }
+        lesson.app.TapPicture("Next");
+        EXPECT_NEAR(lesson.UntilSaid(), 2, 0.1) << moment << ": the new question is asked once its boxes have flashed";
+        EXPECT_NE(child.LastSaid(), asked);
+        const size_t said = child.Said().size();
+        child.Wait(3);
+        EXPECT_EQ(child.Said().size(), said) << moment << ": and nothing more is said";
+    }
+}
+
 }  // namespace
 }  // namespace pemby

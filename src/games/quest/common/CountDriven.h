@@ -33,8 +33,8 @@ protected:
 
 namespace MaxUtil {
 
-/// Runs `call` once after `delay`. Unlike the app's one pending call, any number may wait and nothing cancels them;
-/// they end with `host`.
+/// Runs `call` once after `delay`. Unlike the app's one pending call, any number may wait; they end with `host`, or
+/// when it stops its routines.
 void DelayedCall(Component& host, Function call, float delay);
 
 }  // namespace MaxUtil

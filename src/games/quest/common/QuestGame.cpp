@@ -20,6 +20,12 @@ void QuestGame::SetToolbar() const {
     if (materialPrefab) materialPrefab->SetActive(IsTeacherMode());
 }
 
+void QuestGame::AbandonRound() {
+    CancelInvoke();
+    StopAllCoroutines();
+    Utils::Invoke(nullptr, 0);
+}
+
 Words QuestGame::Load(std::string_view key) {
     if (!Instance::instance->jsonFileName.empty()) resourceJsonFile = Instance::instance->jsonFileName;
     return key.empty() || resourceJsonFile.empty() ? Words() : Utils::LoadFromJSON(resourceJsonFile, key);

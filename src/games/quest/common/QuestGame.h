@@ -32,6 +32,9 @@ public:
     bool IsTeacherPaused() const { return IsTeacherMode() && Time::Scale() == 0; }
     /// Shows the overlay of the mode.
     void SetToolbar() const;
+    /// Drops what the round before still had coming: this manager's delayed calls and routines, and the app's pending
+    /// call. A teacher may step to another round in the middle of a reaction.
+    void AbandonRound();
 
 protected:
     /// The entries of one type in the launched word list; none for an empty key or without a list.

@@ -57,6 +57,9 @@ void QuestManager::setConfig() {
 
 void QuestManager::SetRound() {
     Log::Info("===== SetRound =====");
+    Game().AbandonRound();
+    // An old round's lead-in would open this one early.
+    CancelInvoke();
     MakeRemove();
     Game().GS = GameState::READY;
     QuestSpriteRenderer(currentRound);
@@ -208,7 +211,7 @@ void QuestManager::SayExamples(const std::string& name) const {
 void QuestManager::onAnswerDown(const std::string& answerTxt) {
     if (Game().GS != GameState::START) return;
     if (IsPaused()) return SayExamples(answerTxt);
-    if (Answers(Game().GCG, WordMode::ToUpper, answerTxt, questWord.name)) {
+    if (Answers(Game().GCG, Game().WB, answerTxt, questWord.name)) {
         Rules().saysTheCatch ? SayExamples(answerTxt) : onExmapleSound();
     }
     Game().QuestCheckWordConfirm(answerTxt, questWord.name);

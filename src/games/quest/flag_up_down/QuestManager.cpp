@@ -71,6 +71,7 @@ void QuestManager::SetGame(int count) {
 }
 
 void QuestManager::SetRound() {
+    Game().AbandonRound();
     Game().GS = GameState::READY;
     QuestSpriteRenderer(currentRound);
     Game().isAorAN ? DealArticles() : DealAnswers();

@@ -39,6 +39,7 @@ void QuestManager::SetGame(int) {
 }
 
 void QuestManager::SetRound() {
+    Game().AbandonRound();
     TakeQuestion();
     Game().GameReady();
     DealExamples();
