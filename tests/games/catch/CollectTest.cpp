@@ -122,5 +122,35 @@ TEST_F(CollectTest, ANumberWithoutASoundStillEarnsItsCandy) {
     TimeUntil([] { return TopBarManager::instance->candyCount == 1; });
 }
 
+/// A scene whose ten items are drawn from more words than that, and the second list that it asks with.
+struct ManyWords {
+    std::string name;
+    const char* scene;
+    const char* type;
+    std::vector<std::string> names;
+};
+
+void PrintTo(const ManyWords& lesson, std::ostream* out) {
+    *out << lesson.scene;
+}
+
+class ManyWordsTest : public CollectTest, public WithParamInterface<ManyWords> {};
+
+TEST_P(ManyWordsTest, AlwaysDealTheAnswer) {
+    const std::vector<std::string> words{"cat", "dog", "pig", "bus", "van", "sun",
+                                         "box", "hen", "jet", "net", "fox", "hat"};
+    Begin(GetParam().scene, {{"word", words}, {GetParam().type, GetParam().names}});
+    ASSERT_EQ(Game().wordInfo.size(), words.size());
+    for (int i = 0; i < 60; ++i) {
+        Game().SetGame(i % 3);
+        EXPECT_FALSE(Game().CheckAnswer()) << "an empty pen is right in round " << i % 3;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ManyWordsTest,
+                         Values(ManyWords{"Alphabet", "*_Collect_ALPHABET_G", "_word", {"cat", "dog", "pig"}},
+                                ManyWords{"Letter", "*_Collect_P_IMAGE_G", "phonics", {"c", "d", "-at"}}),
+                         [](const TestParamInfo<ManyWords>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace pemby::Collect

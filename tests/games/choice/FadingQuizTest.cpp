@@ -233,5 +233,52 @@ TEST_F(FadingQuizTest, ATeacherMayLeaveAGalleryRoundWhileItsWordIsSaid) {
     EXPECT_EQ(child->TimesHeard("wrong_"), 0);
 }
 
+/// Content that lacks the right example for "dog" or "kite", which the round must deal all the same.
+struct Unlisted {
+    std::string name;
+    const char* scene;
+    std::map<std::string, std::vector<std::string>> lists;
+    std::vector<Rect> rows;  ///< In which the answer is tapped, one after the other.
+};
+
+void PrintTo(const Unlisted& content, std::ostream* out) {
+    *out << content.name;
+}
+
+class UnlistedAnswerTest : public FadingQuizTest, public testing::WithParamInterface<Unlisted> {};
+
+TEST_P(UnlistedAnswerTest, IsDealtAndTheRoundCanBeWon) {
+    Open(GetParam().scene, Lists(GetParam().lists));
+    const std::string asked = GetParam().lists.at("question").at(0);
+    for (const Rect row : GetParam().rows) {
+        UntilShown(row);
+        ASSERT_THAT(WordsIn(row), testing::Contains(asked));
+        Tap(asked, row);
+    }
+    EXPECT_TRUE(child->WaitUntil([&] { return child->Candies() == 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnlistedAnswerTest,
+    testing::Values(
+        Unlisted{"OwnPresents",
+                 "*_Present_IMAGE_IMAGE_G",
+                 {{"question", {"dog"}}, {"answer", {"d"}}, {"example_dog", {"egg", "hat", "fish"}}},
+                 {kExampleSide}},
+        Unlisted{"SharedPresents",
+                 "*_Present_SOUND_IMAGE_G",
+                 {{"question", {"dog"}}, {"example", {"egg", "hat", "fish"}}},
+                 {kExampleSide}},
+        Unlisted{"GallerySpelling",
+                 "*_IMAGE_SPELLING_WORD_G",
+                 {{"question", {"dog"}}, {"firststep", {"egg", "hat", "fish"}}, {"secondstep", {"egg", "hat", "fish"}}},
+                 {kUpperRow, kLowerRow}},
+        Unlisted{
+            "GalleryLetter",
+            "*_LETTER_IMAGE_WORD_G",
+            {{"question", {"kite"}}, {"firststep", {"jet", "lion", "van"}}, {"secondstep", {"key", "koala", "jet"}}},
+            {kUpperRow, kLowerRow}}),
+    [](const testing::TestParamInfo<Unlisted>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace pemby

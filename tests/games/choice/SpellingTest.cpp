@@ -216,5 +216,51 @@ TEST_F(SpellingTest, AWordCaughtOnItsWayHomeStillEndsThere) {
     EXPECT_LT(Distance(Loose(child, "cloth").at(0).at, home), 1);
 }
 
+TEST_F(SpellingTest, AWordStandsStillWhileTheTeacherHasPaused) {
+    Child& child = Launch("*_MixMatchSentence_*_M", {"go/home"});
+    const auto at = [&](std::string_view word) {
+        const std::vector<Piece> cloths = Pieces(child, "cloth");
+        return std::ranges::find(cloths, word, &Piece::text)->at;
+    };
+    const auto blankOf = [&](std::string_view word) {
+        const std::vector<Piece> blanks = Pieces(child, "blank");
+        return std::ranges::find(blanks, word, &Piece::text)->at;
+    };
+    const Vec2 home = at("home");
+    const Vec2 blank = blankOf("go");
+    const Vec2 away = home + Vec2{300, 0};
+    child.Drag(at("go"), blank - Vec2{40, 0});
+    app->TapPicture("pause");
+    const Vec2 caught = at("go");
+    child.Drag(home, away);
+    child.Wait(1);
+    EXPECT_LT(Distance(at("go"), caught), 1) << "on its way into the blank";
+    EXPECT_LT(Distance(at("home"), away), 1) << "dropped where it fits no blank";
+
+    app->TapPicture("play");
+    child.Wait(0.6f);
+    EXPECT_LT(Distance(at("go"), blank), 1);
+    EXPECT_LT(Distance(at("home"), home), 1);
+}
+
+TEST_F(SpellingTest, ABlockStandsStillWhileTheTeacherHasPaused) {
+    Child& child = Launch("*_WordScramble_RANDOM_ALL_M", {"cat"});
+    const std::vector<Piece> blocks = Loose(child);
+    const Vec2 from = std::ranges::find(blocks, "c", &Piece::text)->at;
+    const Vec2 blank = Pieces(child, "blank").at(0).at;
+    const Vec2 dropped = blank - Vec2{30, 30};
+    app->TapPicture("pause");
+    child.Drag(from, dropped);
+    child.Wait(1);
+    EXPECT_THAT(OpenBlanks(child), ElementsAre(0, 1, 2));
+    EXPECT_TRUE(std::ranges::any_of(Pieces(child, "block"), [&](const Piece& block) {
+        return block.text == "c" && Distance(block.at, dropped) < 1;
+    })) << "where it was dropped";
+
+    app->TapPicture("play");
+    child.Wait(0.6f);
+    EXPECT_THAT(OpenBlanks(child), ElementsAre(1, 2));
+}
+
 }  // namespace
 }  // namespace pemby

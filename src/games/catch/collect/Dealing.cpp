@@ -46,7 +46,10 @@ void GameManager::DealWords() {
         case Items::Counting: return subList.assign(kItemCount, ObjSprite ? Word() : WordAt(wordInfo, Target() - 1));
         case Items::RoundWord: return subList.assign(kItemCount, Asked());
         case Items::ByLetter:
-            if (int(wordInfo.size()) >= kItemCount) return MakeMixList(subWordInfo, wordInfo);
+            if (int(wordInfo.size()) >= kItemCount) {
+                MakeMixList(subWordInfo, wordInfo);
+                return KeepAnAnswer(wordInfo);
+            }
             subList = wordInfo;
             return FillUp(wordInfo);
         case Items::Mix:
@@ -96,6 +99,14 @@ void GameManager::MakeAlphabetList() {
     repeated.resize(std::min(repeated.size(), kRepeatedLetters));
     FillUp(repeated);
     Utils::DifferRandom(subList);
+    KeepAnAnswer(wordInfo);
+}
+
+// Only the first ten are laid out, and without an answer among them an empty pen would be right.
+void GameManager::KeepAnAnswer(const Words& words) {
+    subList.resize(std::min(subList.size(), size_t(kItemCount)));
+    const std::string asked = Asked().name;
+    Deal::EnsureOne(subList, words, [&](const Word& word) { return Matches(word, asked); });
 }
 
 }  // namespace pemby::Collect

@@ -77,6 +77,8 @@ private:
     void DealWords();
     void MakeRandomList(const Words& words);
     void FillUp(const Words& words);
+    /// Makes sure that one of the items that are laid out answers, taking it from `words` where none does.
+    void KeepAnAnswer(const Words& words);
     int PennedAtFirst() const;
 
     GameState _gameState = GameState::READY;

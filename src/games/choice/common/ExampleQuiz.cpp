@@ -124,6 +124,13 @@ Words DealExamples(const Words& list, int answer, int slots) {
     return dealt;
 }
 
+Words DealAround(Words list, const Word& answer, int slots) {
+    const Word* found = FindWord(list, answer.name);
+    const int place = found ? int(found - list.data()) : int(list.size());
+    if (!found) list.push_back(answer);
+    return DealExamples(list, place, slots);
+}
+
 Words DealDistinctInitials(const Words& list, int answer, int slots) {
     const Word& right = list.at(size_t(answer));
     Words dealt = Deal::Distractors(list, right, slots - 1, BeginAlike);
@@ -136,12 +143,6 @@ Words DealDistinctInitials(const Words& list, int answer, int slots) {
 std::optional<int> FirstWhere(const Words& list, const std::function<bool(const Word&)>& fits) {
     const auto found = std::ranges::find_if(list, fits);
     return found == list.end() ? std::nullopt : std::optional(int(found - list.begin()));
-}
-
-int PlaceOf(const Words& list, std::string_view name) {
-    const Word* found = FindWord(list, name);
-    if (!found) throw std::out_of_range(fmt::format("the word list has no example for \"{}\"", name));
-    return int(found - list.data());
 }
 
 }  // namespace pemby::Choice

@@ -111,11 +111,12 @@ bool BeginAlike(const Word& one, const Word& other);
 /// `slots` examples in random order: entry `answer` of `list` and others from different places. Empty words make up
 /// for a list that is too short.
 Words DealExamples(const Words& list, int answer, int slots);
-/// The same, but no two begin alike.
+/// The same around the first word named like `answer`, or around `answer` itself where the list lacks its name, so
+/// that the round can be won.
+Words DealAround(Words list, const Word& answer, int slots);
+/// The same as `DealExamples`, but no two begin alike.
 Words DealDistinctInitials(const Words& list, int answer, int slots);
 /// The place of the first word that fits.
 std::optional<int> FirstWhere(const Words& list, const std::function<bool(const Word&)>& fits);
-/// The place of the first word of that name. Throws when the list lacks it.
-int PlaceOf(const Words& list, std::string_view name);
 
 }  // namespace pemby::Choice

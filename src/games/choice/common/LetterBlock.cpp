@@ -62,8 +62,8 @@ void LetterBlock::Glide(const std::function<void()>& move) {
     Tweens::Kill(*looks);
     looks->SetPosition(from);
     looks->localScale = Vec2{1, 1} * (width / WidthInWorld(Object()));
-    Tweens::LocalMove(*looks, {}, kGlideTime).SetEase(Ease::OutCubic).IgnorePause();
-    Tweens::Scale(*looks, 1, kGlideTime).SetEase(Ease::OutBack).IgnorePause();
+    Tweens::LocalMove(*looks, {}, kGlideTime).SetEase(Ease::OutCubic);
+    Tweens::Scale(*looks, 1, kGlideTime).SetEase(Ease::OutBack);
 }
 
 void LetterBlock::Lift(float scale) {

@@ -23,9 +23,9 @@ bool HasQuestionsLetter(const Word& word) {
     return ToLower(LetterAt(word.name, 0)) == ToLower(LetterAt(GameManager::instance->QuestionWord().name, 0));
 }
 
+/// Content that lacks the question's own example still has the question dealt, so that the round can be won.
 Words DealAroundQuestion(const Words& candidates, size_t slots) {
-    const int answer = Choice::PlaceOf(candidates, GameManager::instance->QuestionWord().name);
-    return Choice::DealExamples(candidates, answer, int(slots));
+    return Choice::DealAround(candidates, GameManager::instance->QuestionWord(), int(slots));
 }
 
 }  // namespace
@@ -75,7 +75,8 @@ void Examples::DealFirstStep() {
     const GameManager& game = *GameManager::instance;
     Words candidates = game.firstStepWord;
     if (AsksByLetter()) {
-        const Word answer = candidates.at(size_t(Choice::PlaceOf(candidates, game.QuestionWord().name)));
+        const Word* own = FindWord(candidates, game.QuestionWord().name);
+        const Word answer = own ? *own : game.QuestionWord();
         std::erase_if(candidates, HasQuestionsLetter);
         candidates.push_back(answer);
     }

@@ -51,7 +51,7 @@ void Trigger::Drag(Vec2 pointer) {
 
 void Trigger::EndDrag() {
     if (!isInOriginPos) return;
-    Tweens::Move(Object(), ReturnAnswerPos(), kGlideTime).SetEase(Ease::OutCubic).IgnorePause();
+    Tweens::Move(Object(), ReturnAnswerPos(), kGlideTime).SetEase(Ease::OutCubic);
     Blank* blank = FittingBlank();
     if (!blank) {
         GameManeger::inst->OnMissed();

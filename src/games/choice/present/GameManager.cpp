@@ -60,11 +60,15 @@ void Question::ClearRound() {
 void Examples::SetRound() {
     FadeOutExample(0);
     const GameManager& game = *GameManager::instance;
-    const Words& list = game.exampleWord.at(game.QuestionIndex());
-    // An own list has a word for each slot, so this shuffles it; from a longer one the answer is never left out.
-    const int answer = game.eachExample ? Choice::PlaceOf(list, game.QuestionWord().name) : int(game.QuestionIndex());
-    exampleWord = Choice::DealExamples(list, answer, SlotCount());
-    if (!game.eachExample && !game.IsTeacherMode()) Log::Info("{}", list.at(size_t(answer)).name);
+    const size_t question = game.QuestionIndex();
+    const Words& list = game.exampleWord.at(question);
+    const Word& asked = game.QuestionWord();
+    // An own list has a word for each slot, so this shuffles it; from a longer one the answer is never left out. A
+    // shared list runs beside the questions, and where it does not the answer is dealt all the same.
+    const bool beside = !game.eachExample && question < list.size() && list[question].name == asked.name;
+    exampleWord =
+        beside ? Choice::DealExamples(list, int(question), SlotCount()) : Choice::DealAround(list, asked, SlotCount());
+    if (!game.eachExample && !game.IsTeacherMode()) Log::Info("{}", asked.name);
     Invoke(&Examples::ViewExample, kExamplesWait);
     ChangeClickable(true);
 }
