@@ -14,6 +14,8 @@ constexpr const char* kMailed = "이메일주소로 새로운 비밀번호를 \n
 constexpr const char* kNewVersion = "스토어에 새로운 버전이 있습니다.\n 새로운 버전으로 학습해봐요.";
 constexpr const char* kWithGoogle = "구글 계정으로 계속하기";
 constexpr const char* kNoChildYet = "자녀정보";
+constexpr const char* kGoogleLinkNotKept =
+    "이 기기에는 구글 계정 연동 정보를 저장할 수 없습니다.\n 이메일과 비밀번호로 이용해 주세요.";
 constexpr std::array kConsents{"13세 이상 부모회원입니다", "개인정보 수집·이용에 동의합니다", "이용약관에 동의합니다"};
 
 class AccountScreen : public AccountFixture {
@@ -238,8 +240,8 @@ TEST_F(AccountScreen, AGoogleAccountSignsUpAndLogsInWithAPasswordOfItsOwn) {
     for (const char* consent : kConsents) Press(app(), consent);
     Press(app(), "가입하기");
     app().AwaitText("회원가입 성공");
-    secrets.push_back(PembyNook::GoogleLinkPassword(address));
-    EXPECT_NE(PembyNook::GoogleLinkPassword("other@example.com"), secrets.back());
+    secrets.push_back(PembyNook::GoogleLinkPassword(address).value());
+    EXPECT_NE(PembyNook::GoogleLinkPassword("other@example.com").value(), secrets.back());
 
     StartAtLogin();
     SignUp(app(), parent);  // Now the saved password is another account's.
@@ -255,6 +257,33 @@ TEST_F(AccountScreen, AGoogleAccountSignsUpAndLogsInWithAPasswordOfItsOwn) {
     Press(app(), kWithGoogle);
     app().AwaitText(kNoChildYet);
     EXPECT_EQ(Account().name, parent.name);
+}
+
+TEST_F(AccountScreen, WithoutAKeyStoreAGoogleSignInSaysSoAndNeitherSignsUpNorTriesAPasswordItCouldNotKeep) {
+    const std::string address = "jun@example.com";
+    StartAtLogin();
+    UseGoogleAccount(address);
+    Press(app(), kWithGoogle);
+    app().AwaitText("구글 연결 끊기");
+    for (const char* consent : kConsents) Press(app(), consent);
+    Press(app(), "가입하기");
+    app().AwaitText("회원가입 성공");
+    secrets.push_back(PembyNook::GoogleLinkPassword(address).value());
+
+    // Before the sign-up of a new address, and on a device whose key store is gone for one that signed up on it.
+    for (const std::string& google : {std::string("new@example.com"), address}) {
+        SCOPED_TRACE(google);
+        home.keyStore->available = false;
+        UseGoogleAccount(google);
+        const long logins = Sent("UserLogin");
+        Press(app(), kWithGoogle);
+        Dismiss(app(), kGoogleLinkNotKept);
+        AwaitQuiet(app());
+        EXPECT_FALSE(app().FindText("구글 연결 끊기")) << "the sign-up form is not opened";
+        EXPECT_EQ(Sent("UserLogin"), logins) << "a password that was never kept cannot be the account's";
+        home.keyStore->available = true;
+    }
+    EXPECT_EQ(PembyNook::GoogleLinkPassword(address).value(), secrets.back()) << "the account's own is still there";
 }
 
 }  // namespace

@@ -71,16 +71,17 @@ Routine SkyvaneGoogleAuth::TrySkyvaneLogin() {
     auth->SignIn(auth->GoogleCredential(signIn_->LocalUser().idToken), LogOutcome);
 }
 
-std::string GoogleLinkPassword(const std::string& address) {
+std::optional<std::string> GoogleLinkPassword(const std::string& address) {
     constexpr size_t kRandomBytes = 16;
     const std::string name = "google-link:" + ToLower(address);
     KeyStore& store = KeyStore::Current();
-    if (const auto kept = store.Load(name)) return *kept;
+    if (auto kept = store.Load(name)) return kept;
 
     std::string password;
     for (const char byte : Cipher::RandomBytes(kRandomBytes)) password += fmt::format("{:02x}", std::uint8_t(byte));
-    if (!store.Store(name, password)) Log::Warning("There is no key store, so the Google link will not last.");
-    return password;
+    if (store.Store(name, password)) return password;
+    Log::Warning("There is no key store, so no Google account can be linked.");
+    return std::nullopt;
 }
 
 }  // namespace pemby::PembyNook

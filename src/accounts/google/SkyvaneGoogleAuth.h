@@ -34,7 +34,7 @@ private:
 };
 
 /// The password of an account that was made through Google sign-in, which the parent never sees. It is drawn at random
-/// the first time, and kept in the key store.
-std::string GoogleLinkPassword(const std::string& address);
+/// the first time, and kept in the key store; without one there is none to be had, since it could not last.
+std::optional<std::string> GoogleLinkPassword(const std::string& address);
 
 }  // namespace pemby::PembyNook

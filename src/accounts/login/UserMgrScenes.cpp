@@ -22,6 +22,12 @@ bool HasSavedAccount() {
     return !settings.uid.empty() && !settings.upw.empty();
 }
 
+/// An account made with a link password that is kept nowhere could never log in again.
+void TellLinkNotKept(PopupManager& popup) {
+    Tell(popup, "회원연동 실패",
+         "이 기기에는 구글 계정 연동 정보를 저장할 수 없습니다.\n 이메일과 비밀번호로 이용해 주세요.", 5);
+}
+
 }  // namespace
 
 void UserMgrScenes::Start() {
@@ -222,18 +228,22 @@ void UserMgrScenes::ChackIdGoogleComp(const Answer& o) {
 
     if (Accepted(o)) {
         Log::Info("The Google address is not registered yet.");
-        const std::string password = GoogleLinkPassword(googleUserM.userid);
+        const std::optional<std::string> password = GoogleLinkPassword(googleUserM.userid);
+        if (!password) return TellLinkNotKept(*popManager);
         txtName->SetText(googleUserM.name);
         txtID->SetText(googleUserM.userid);
-        txtPW->SetText(password);
-        txtPWConfim->SetText(password);
+        txtPW->SetText(*password);
+        txtPWConfim->SetText(*password);
         IsIdview(false);
         AddUserView();
     } else {
         Log::Info("The Google address is registered.");
         const MySettingModel& settings = Net().mySettingModel;
         const bool saved = HasSavedAccount() && settings.uid == googleUserM.userid;
-        googleUserM.password = saved ? settings.upw : NullableText(GoogleLinkPassword(googleUserM.userid));
+        // A password drawn just now, and kept nowhere, cannot be the account's.
+        const std::optional<std::string> password = saved ? settings.upw : GoogleLinkPassword(googleUserM.userid);
+        if (!password) return TellLinkNotKept(*popManager);
+        googleUserM.password = NullableText(*password);
         SendLogin(googleUserM);
     }
 }

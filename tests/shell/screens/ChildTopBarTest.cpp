@@ -122,6 +122,39 @@ TEST_F(ChildTopBar, TheTutorialWaitsAtTheGateAndWithoutAutoPlay) {
     EXPECT_TRUE(app.Logged("다음 듀토리얼 대기"));
 }
 
+TEST_F(ChildTopBar, TheTourIsDoneOnlyOnceTheRequestThatRecordsItHasBeenTaken) {
+    const auto recorded = [this] { return std::ranges::count(app.LogLines(), "DataLoad..UserEdit"); };
+    LogIn("N");
+    for (const bool leaves : {true, false}) {
+        SCOPED_TRACE(leaves ? "left while the request layer was busy" : "waited");
+        Open(SceneNames::kBookStore);
+        // Another request is under way when the last line is shown.
+        int lines = 1;
+        TutorialManager* tour = Scenes::FindFirst<TutorialManager>();
+        ASSERT_TRUE(tour);
+        tour->lineShown += Unowned([&] {
+            if (++lines == 3) net.DataLoadForm(net.SelectChild(), LDType::ChildList);
+        });
+        ASSERT_TRUE(app.WaitUntil([&] { return lines == 3; }, 7));
+        app.Step();
+        ASSERT_FALSE(net.Idle());
+        EXPECT_EQ(net.LoginUser->tutorial, "N");
+        if (leaves) {
+            app.TapPicture("tab_lesson");
+            app.AwaitScreen(SceneNames::kLesson);
+            app.Wait(1);
+            EXPECT_TRUE(app.FindPicture("finger")) << "the tour is not over";
+            EXPECT_EQ(recorded(), 0);
+        } else {
+            app.AwaitScreen(SceneNames::kLesson);
+            EXPECT_EQ(recorded(), 1);
+            EXPECT_EQ(net.LoginUser->tutorial, "Y");
+            app.Wait(1);
+            EXPECT_FALSE(app.FindPicture("finger"));
+        }
+    }
+}
+
 TEST_F(ChildTopBar, EveryTabOpensWithoutAChildAndWithoutAnAccount) {
     for (const bool account : {false, true}) {
         if (account) net.LoginUser = UserM{.user_code = "1", .tutorial = "N"};

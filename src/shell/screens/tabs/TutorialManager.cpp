@@ -125,11 +125,17 @@ void TutorialManager::nextMov() {
 Routine TutorialManager::Complete() {
     Log::Info(" 듀토리얼 완료");
     NetController& net = *NetController::instance;
-    net.LoginUser.value().tutorial = "Y";
-    // The book store may still be waiting for its books, and the request would be refused.
-    co_await UntilIdle();
+    // The book store may still be waiting for its books. The tour is done once the request that records it has been
+    // taken: a refused one gets no answer to go on from, and a child who leaves meanwhile is shown the tour again.
+    for (;;) {
+        co_await UntilIdle();
+        UserM toured = net.LoginUser.value();
+        toured.tutorial = "Y";
+        if (net.DataLoadForm(toured, LDType::UserEdit)) break;
+        co_await NextFrame();
+    }
+    net.LoginUser->tutorial = "Y";
     net.DataLoadComp += Bind(&TutorialManager::Tutorial_DataLoadComp);
-    net.DataLoadForm(net.LoginUser.value(), LDType::UserEdit);
 }
 
 void TutorialManager::Tutorial_DataLoadComp(const Answer& /*o*/) {
