@@ -51,6 +51,27 @@ private:
     std::string display_;
 };
 
+/// Points the process at another X server for as long as this lives.
+class DisplayVariable {
+public:
+    explicit DisplayVariable(const std::string& name) {
+        if (const char* before = std::getenv("DISPLAY")) before_ = before;
+        setenv("DISPLAY", name.c_str(), 1);
+    }
+    DisplayVariable(const DisplayVariable&) = delete;
+    DisplayVariable& operator=(const DisplayVariable&) = delete;
+    ~DisplayVariable() {
+        if (before_) {
+            setenv("DISPLAY", before_->c_str(), 1);
+        } else {
+            unsetenv("DISPLAY");
+        }
+    }
+
+private:
+    std::optional<std::string> before_;
+};
+
 /// The window's pixels as the X server has them, as 0xRRGGBB from the top left.
 std::vector<std::uint32_t> Shown(SDL_Window* window) {
     SDL_SysWMinfo info;
@@ -85,12 +106,11 @@ std::vector<std::uint32_t> Colours(const Bitmap& bitmap) {
 TEST(WindowTest, ShowsEveryFrameWholeThoughOnlyWhatChangedIsCopied) {
     const VirtualScreen screen;
     if (screen.Name().empty()) GTEST_SKIP() << "no Xvfb";
-    const char* before = std::getenv("DISPLAY");
-    const std::string kept = before ? before : "";
-    setenv("DISPLAY", screen.Name().c_str(), 1);
-
+    const DisplayVariable variable(screen.Name());
     {
         Display display({.size = {320, 180}}, Display::Kind::Desktop);
+        // Drawing off screen keeps its driver loaded for the rest of the process.
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "another test drew off screen";
         Headless app({.screen = display.PixelSize()});
         std::vector<GameObject*> movers;
         app.Show([&](Scene& scene) {
@@ -112,11 +132,6 @@ TEST(WindowTest, ShowsEveryFrameWholeThoughOnlyWhatChangedIsCopied) {
             ASSERT_EQ(shown, Colours(display.Capture())) << "in frame " << frame;
         }
         EXPECT_FALSE(display.Present()) << "a still frame is not shown again";
-    }
-    if (before) {
-        setenv("DISPLAY", kept.c_str(), 1);
-    } else {
-        unsetenv("DISPLAY");
     }
 }
 
