@@ -202,6 +202,42 @@ TEST(BackdropTest, ItIsDecodedAnewForALargerScreen) {
     EXPECT_TRUE(grownFrom({1280, 720}) == grownFrom({1920, 1080}));
 }
 
+TEST(HiddenChangeTest, WhatMovesUnderTheOpaqueMiddleOfAPanelIsDrawnOnlyOnceItShows) {
+    // Rounded corners, so that the panel is not opaque as a whole; `hole` puts a clear pixel in its middle.
+    const auto panel = [](bool hole) {
+        return Painted(32,
+                       [hole](int x, int y) {
+                           const bool corner = std::min(x, 31 - x) + std::min(y, 31 - y) < 4;
+                           return corner || (hole && x == 16 && y == 16) ? 0x00000000 : 0xffffffff;
+                       },
+                       {10, 10, 10, 10});
+    };
+    for (const bool hole : {false, true}) {
+        Display display({.size = {320, 180}}, Display::Kind::Offscreen);
+        Headless app({.screen = {320, 180}});
+        GameObject* mover = nullptr;
+        Image* cover = nullptr;
+        app.Show([&](Scene& scene) {
+            AddCamera(scene.Root()).background = Palette::kWhite;
+            SpriteRenderer& square = AddSprite(scene.Root(), "", {.scale = 0.5f, .color = Color::Hex(kRed)});
+            square.sprite = Painted(4, [](int, int) { return 0xffffffff; });
+            mover = &square.Object();
+            cover = &AddImage(AddCanvas(scene.Root()).Object(), "", {.frame = {Vec2{10, 6} * kCanvasUnit}});
+            cover->sprite = panel(hole);
+        });
+        ASSERT_TRUE(display.Present());
+        mover->localPosition += Vec2{0.3f, 0.2f};
+        app.Step();
+        EXPECT_EQ(display.Present(), hole) << "a change that can be seen is drawn, and only that";
+
+        cover->Object().SetActive(false);
+        app.Step();
+        const Bitmap patched = display.Capture();
+        display.Invalidate();
+        EXPECT_TRUE(display.Capture().pixels == patched.pixels) << "the square shows where it is now";
+    }
+}
+
 TEST_F(DrawTest, LookLeavesOutWhatCannotBeSeen) {
     AddText(root, "covered");
     AddText(root, "peeping", {.at = {2, 0}});

@@ -31,27 +31,57 @@ void Add(std::vector<Rect>& damage, const Rect& area) {
     damage.push_back(grown);
 }
 
+/// A shape that both frames have, with what it hides.
+struct Hider {
+    size_t before;  ///< Its places in the two lists.
+    size_t after;
+    Rect pixels;
+};
+
+bool Hidden(const std::vector<Hider>& hiders, size_t Hider::*place, size_t at, const Rect& area) {
+    return std::ranges::any_of(
+        hiders, [&](const Hider& hider) { return hider.*place > at && hider.pixels.Intersection(area) == area; });
+}
+
 }  // namespace
 
-std::vector<Rect> DamageBetween(const DrawList& before, const DrawList& after) {
+std::vector<Rect> DamageBetween(const DrawList& before, const DrawList& after, const Cover& cover) {
     if (before.screen != after.screen || before.background != after.background) return {{{}, after.screen}};
 
-    // The shapes that both frames have in the same order are sound; all others are damage.
+    // The shapes that both frames have in the same order are sound; all others are damage, unless a sound one that
+    // is drawn after them hides them in both frames.
     std::vector<Rect> damage;
     for (const auto shapes : {&DrawList::shapes, &DrawList::masks}) {
-        auto next = (before.*shapes).begin();
-        const auto end = (before.*shapes).end();
+        const std::vector<Shape>& old = before.*shapes;
+        std::vector<std::optional<size_t>> matches;  // For each of `after`, its place in `before`.
+        size_t next = 0;
         for (const Shape& shape : after.*shapes) {
-            const auto match =
-                std::find_if(next, end, [&](const Shape& old) { return Same(before, old, after, shape); });
-            if (match == end) {
-                Add(damage, shape.area);
+            size_t match = next;
+            while (match < old.size() && !Same(before, old[match], after, shape)) ++match;
+            matches.push_back(match < old.size() ? std::optional(match) : std::nullopt);
+            if (match < old.size()) next = match + 1;
+        }
+
+        std::vector<Hider> hiders;
+        for (size_t i = 0; cover && shapes == &DrawList::shapes && i < matches.size(); ++i) {
+            if (!matches[i]) continue;
+            if (const auto pixels = cover(after, (after.*shapes)[i])) hiders.push_back({*matches[i], i, *pixels});
+        }
+        const auto add = [&](size_t Hider::*place, size_t at, const Rect& area) {
+            const Rect whole{{std::floor(area.min.x), std::floor(area.min.y)},
+                             {std::ceil(area.max.x), std::ceil(area.max.y)}};
+            if (!Hidden(hiders, place, at, whole)) Add(damage, area);
+        };
+        next = 0;
+        for (size_t i = 0; i < matches.size(); ++i) {
+            if (!matches[i]) {
+                add(&Hider::after, i, (after.*shapes)[i].area);
                 continue;
             }
-            for (; next != match; ++next) Add(damage, next->area);
+            for (; next != *matches[i]; ++next) add(&Hider::before, next, old[next].area);
             ++next;
         }
-        for (; next != end; ++next) Add(damage, next->area);
+        for (; next < old.size(); ++next) add(&Hider::before, next, old[next].area);
     }
     return damage;
 }

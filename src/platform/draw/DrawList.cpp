@@ -218,6 +218,7 @@ private:
             const float unit = BorderUnit(image, bounds);
             patches = NineSlices(*sprite, bounds, unit);
             UseSprite(*shape, *sprite, {unit, unit});
+            shape->border = sprite->border;
         } else if (sprite) {
             UseSprite(*shape, *sprite, PixelSize(*sprite, bounds));
         }

@@ -29,6 +29,7 @@ struct DrawList {
         Rect area;  ///< Its bounds, cut to its clipping and to the screen. Never empty.
         bool clipped = false;
         bool lettering = false;
+        Insets border;  ///< In the texture's pixels, of a picture in nine slices, which come in reading order.
         size_t firstVertex = 0;
         size_t vertexCount = 0;
 

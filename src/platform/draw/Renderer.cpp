@@ -33,6 +33,22 @@ SDL_Color Premultiplied(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
+/// Whether all within the border of a picture in nine slices is opaque, and a pixel more all round, which filtering
+/// reaches. `scale` is the size of `bitmap` against the picture's.
+bool MiddleIsOpaque(const Bitmap& bitmap, const Insets& border, float scale) {
+    const int left = std::max(int(std::floor(border.left * scale)) - 1, 0);
+    const int top = std::max(int(std::floor(border.top * scale)) - 1, 0);
+    const int right = std::min(int(std::ceil(float(bitmap.width) - border.right * scale)) + 1, bitmap.width);
+    const int bottom = std::min(int(std::ceil(float(bitmap.height) - border.bottom * scale)) + 1, bitmap.height);
+    if (left >= right || top >= bottom) return false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (bitmap.At(x, y)[3] != 255) return false;
+        }
+    }
+    return true;
+}
+
 /// The pixels whose centres lie in `area`.
 SDL_Rect PixelsOf(const Rect& area) {
     const auto whole = [](float value) { return int(std::lround(value)); };
@@ -49,7 +65,8 @@ void Renderer::Release::operator()(SDL_Texture* texture) const {
 
 std::vector<Rect> Renderer::Draw() {
     DrawList list = DrawList::OfScenes(labels_);
-    std::vector<Rect> damage = DamageBetween(drawn_, list);
+    std::vector<Rect> damage =
+        DamageBetween(drawn_, list, [this](const DrawList& in, const Shape& shape) { return CoverOf(in, shape); });
     const bool resized = list.screen != drawn_.screen;
     if (resized) frame_.reset();
     if (resized || std::ranges::none_of(list.shapes, IsMasked)) {
@@ -90,6 +107,32 @@ Bitmap Renderer::ReadPixels() const {
     if (result != 0) throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
     return bitmap;
+}
+
+std::optional<Rect> Renderer::CoverOf(const DrawList& list, const Shape& shape) const {
+    constexpr size_t kCorners = 6;
+    constexpr size_t kNineSlices = 9 * kCorners;
+    if (shape.border == Insets() || shape.vertexCount != kNineSlices || shape.color.a < 1 || IsMasked(shape)) {
+        return std::nullopt;
+    }
+    const auto found = residents_.find(shape.texture.get());
+    if (found == residents_.end() || found->second.source.lock() != shape.texture) return std::nullopt;
+    const std::vector<bool>& opaque = found->second.opaqueMiddle;
+    if (size_t(shape.halvings) >= opaque.size() || !opaque[size_t(shape.halvings)]) return std::nullopt;
+    // The middle slice, as two triangles of an upright rectangle.
+    const auto corners = list.VerticesOf(shape).subspan(4 * kCorners, kCorners);
+    const Vec2 from = corners[0].position;
+    const Vec2 to = corners[2].position;
+    if (corners[1].position != Vec2{to.x, from.y} || corners[5].position != Vec2{from.x, to.y}) return std::nullopt;
+    // The pixels whose centres lie inside, less one all round.
+    const auto inward = [](float edge, float step) { return std::ceil(edge - 0.5f) + step; };
+    const Rect middle = Rect{from, from}.Union({to, to});
+    const Rect inside =
+        Rect{{inward(middle.min.x, 1), inward(middle.min.y, 1)}, {inward(middle.max.x, -1), inward(middle.max.y, -1)}}
+            .Intersection(shape.area);
+    const Rect whole{{std::ceil(inside.min.x), std::ceil(inside.min.y)},
+                     {std::floor(inside.max.x), std::floor(inside.max.y)}};
+    return whole.Empty() ? std::nullopt : std::optional(whole);
 }
 
 void Renderer::ReleaseTextures(bool resized) {
@@ -223,7 +266,7 @@ SDL_Texture* Renderer::TextureOf(const Shape& shape) {
         if (shape.texture->Streamed()) {
             UploadFrame(resident, *shape.texture);
         } else if (!resident.levels[level]) {
-            UploadLevels(resident, *shape.texture, level);
+            UploadLevels(resident, shape, level);
         }
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
@@ -234,12 +277,17 @@ SDL_Texture* Renderer::TextureOf(const Shape& shape) {
 
 /// Most pictures are only ever needed at full size. One that is needed smaller may be growing or shrinking, so it gets
 /// all its levels from one decoding.
-void Renderer::UploadLevels(Resident& resident, Texture& texture, size_t level) {
+void Renderer::UploadLevels(Resident& resident, const Shape& shape, size_t level) {
     if (level > 0) resident.levels.resize(DrawList::kMaxHalvings + 1);
-    Bitmap bitmap = texture.TakePixels();
+    Bitmap bitmap = shape.texture->TakePixels();
+    const float fullWidth = float(bitmap.width);
     for (size_t i = 0; i <= (level > 0 ? DrawList::kMaxHalvings : 0); ++i) {
         if (i > 0) bitmap = bitmap.Halved();
         if (resident.levels[i]) continue;
+        if (shape.border != Insets()) {
+            resident.opaqueMiddle.resize(resident.levels.size());
+            resident.opaqueMiddle[i] = MiddleIsOpaque(bitmap, shape.border, float(bitmap.width) / fullWidth);
+        }
         resident.levels[i] = Own(gl_.CreatePicture(bitmap.width, bitmap.height));
         gl_.Fill(resident.levels[i].get(), bitmap);
         resident.bytes += bitmap.pixels.size();

@@ -44,11 +44,16 @@ private:
         std::int64_t frameNumber = -1;
         std::pair<int, int> frameSize;
         bool failed = false;
+        /// By level, for a picture in nine slices: whether all within its border is opaque.
+        std::vector<bool> opaqueMiddle;
         size_t bytes = 0;
         std::int64_t lastShown = 0;  ///< By `draws_`.
     };
 
     void ReleaseTextures(bool resized);
+    /// The whole pixels that the middle of a picture in nine slices fills with opaque ones, once it is known that it
+    /// does.
+    std::optional<Rect> CoverOf(const DrawList& list, const Shape& shape) const;
     void StartDecodingLargePictures();
     // These draw the part of `drawn_` that lies in `region`.
     void DrawRegion(const Rect& region);
@@ -59,7 +64,7 @@ private:
 
     /// Null when the pixels cannot be had, which is logged once.
     SDL_Texture* TextureOf(const Shape& shape);
-    void UploadLevels(Resident& resident, Texture& texture, size_t level);
+    void UploadLevels(Resident& resident, const Shape& shape, size_t level);
     void UploadFrame(Resident& resident, const Texture& texture);
     static GpuTexture Own(SDL_Texture* created);
 
