@@ -62,6 +62,11 @@ std::vector<Rect> DamageBetween(const DrawList& before, const DrawList& after, c
             if (match < old.size()) next = match + 1;
         }
 
+        // The usual frame, in which nothing changed, needs no covers.
+        const bool same = matches.size() == old.size() &&
+                          std::ranges::all_of(matches, [](const std::optional<size_t>& m) { return m.has_value(); });
+        if (same) continue;
+
         std::vector<Hider> hiders;
         for (size_t i = 0; cover && shapes == &DrawList::shapes && i < matches.size(); ++i) {
             if (!matches[i]) continue;
