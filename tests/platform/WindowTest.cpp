@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include "platform/draw/Camera.h"
 #include "platform/draw/Display.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "support/Headless.h"
 
 // Last, since X's own names would clash with ours.
+#include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
@@ -111,6 +113,7 @@ TEST(WindowTest, ShowsEveryFrameWholeThoughOnlyWhatChangedIsCopied) {
         Display display({.size = {320, 180}}, Display::Kind::Desktop);
         // Drawing off screen keeps its driver loaded for the rest of the process.
         if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "another test drew off screen";
+        ASSERT_TRUE(display.ShowsOnlyChanges());
         Headless app({.screen = display.PixelSize()});
         std::vector<GameObject*> movers;
         app.Show([&](Scene& scene) {
@@ -132,6 +135,20 @@ TEST(WindowTest, ShowsEveryFrameWholeThoughOnlyWhatChangedIsCopied) {
             ASSERT_EQ(shown, Colours(display.Capture())) << "in frame " << frame;
         }
         EXPECT_FALSE(display.Present()) << "a still frame is not shown again";
+
+        // A larger window needs a larger image to share with the server.
+        SDL_SetWindowSize(display.Window(), 400, 260);
+        for (int wait = 0; wait < 100 && display.PixelSize() != Vec2{400, 260}; ++wait) {
+            SDL_PumpEvents();
+            SDL_Delay(10);
+        }
+        ASSERT_EQ(display.PixelSize(), (Vec2{400, 260}));
+        Screen::Resize(display.PixelSize());
+        movers[0]->localPosition += Vec2{1, 1};
+        app.Step();
+        ASSERT_TRUE(display.Present());
+        EXPECT_EQ(Shown(display.Window()), Colours(display.Capture())) << "after growing";
+        EXPECT_TRUE(display.ShowsOnlyChanges());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "platform/core/Log.h"
 #include "platform/draw/PartPresent.h"
 
 namespace pemby {
@@ -96,8 +97,8 @@ struct Display::Handles {
 
 Display::Display(const WindowDef& def, Kind kind)
     : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {
-    // A surface that nobody sees is never swapped either.
-    renderer_.KeepShown(kind == Kind::Offscreen || handles_->part);
+    // What nobody sees is only ever read.
+    renderer_.ReadForShowing(kind == Kind::Offscreen || handles_->part);
 }
 
 Display::~Display() = default;
@@ -113,14 +114,27 @@ Vec2 Display::PixelSize() const {
     return {float(width), float(height)};
 }
 
+bool Display::ShowsOnlyChanges() const {
+    return handles_->part != nullptr;
+}
+
 bool Display::Present() {
     const std::vector<Rect> changed = renderer_.Draw();
     if (changed.empty()) return false;
-    if (handles_->part) {
-        SDL_RenderFlush(handles_->device.get());
-        handles_->part->Show(changed, int(PixelSize().y));
-    } else {
+    if (!handles_->part) {
         SDL_RenderPresent(handles_->device.get());
+        return true;
+    }
+    try {
+        handles_->part->Show(changed, PixelSize(),
+                             [this](int x, int y, int width, int height, std::uint8_t* into, int rowBytes) {
+                                 renderer_.ReadRegion(x, y, width, height, into, rowBytes);
+                             });
+    } catch (const std::exception& error) {
+        Log::Error("{}; the window is given whole frames from now on", error.what());
+        handles_->part.reset();
+        renderer_.ReadForShowing(false);
+        renderer_.Invalidate();
     }
     return true;
 }

@@ -33,6 +33,8 @@ public:
 
     /// Shows the scenes as they are now, unless that is what it shows already; then it is false.
     bool Present();
+    /// Whether the window is given only the regions that change, rather than whole frames.
+    bool ShowsOnlyChanges() const;
     /// The desktop has lost the picture.
     void Invalidate() { renderer_.Invalidate(); }
     /// The scenes as they are now.

@@ -2,6 +2,8 @@
 // far more than drawing a small change.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -13,14 +15,18 @@ namespace pemby {
 
 class PartPresent {
 public:
-    /// Null where the window system cannot show part of a frame; the frame is then swapped in whole.
+    /// Fills `into`, whose rows are `rowBytes` apart, with the frame's pixels from (x, y) on, `width` by `height`:
+    /// blue, green, red and a fourth byte to each.
+    using Read = std::function<void(int x, int y, int width, int height, std::uint8_t* into, int rowBytes)>;
+
+    /// Null where the window system cannot be given part of a frame; the frame is then swapped in whole.
     static std::unique_ptr<PartPresent> For(SDL_Window* window);
 
     virtual ~PartPresent() = default;
 
-    /// Shows these regions of what was drawn to the window's buffer, which keeps its pixels, since it is never
-    /// swapped. Pixels from the top left, in a window this high.
-    virtual void Show(std::span<const Rect> regions, int height) = 0;
+    /// Puts these regions of the frame, which is `size` pixels, on the window, and returns once the window system has
+    /// taken them. Pixels from the top left.
+    virtual void Show(std::span<const Rect> regions, Vec2 size, const Read& read) = 0;
 };
 
 }  // namespace pemby

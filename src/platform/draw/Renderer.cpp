@@ -82,19 +82,10 @@ std::vector<Rect> Renderer::Draw() {
     for (const Rect& region : damage) DrawRegion(region);
     SDL_SetRenderTarget(device_, nullptr);
     gl_.Use(Paint::Picture);
-    if (!keptShown_) {
-        SDL_RenderCopy(device_, frame_.get(), nullptr, nullptr);
-        return damage;
-    }
     // Without a graphics card, copying the whole frame costs far more than drawing a small change into it.
-    SDL_RenderSetClipRect(device_, nullptr);
-    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    if (!read_) SDL_RenderCopy(device_, frame_.get(), nullptr, nullptr);
     const Rect screen{{}, drawn_.screen};
     std::erase_if(damage, [&](Rect& region) { return (region = region.Intersection(screen)).Empty(); });
-    for (const Rect& region : damage) {
-        const SDL_Rect pixels = PixelsOf(region);
-        SDL_RenderCopy(device_, frame_.get(), &pixels, &pixels);
-    }
     return damage;
 }
 
@@ -107,6 +98,14 @@ Bitmap Renderer::ReadPixels() const {
     if (result != 0) throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
     for (size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
     return bitmap;
+}
+
+void Renderer::ReadRegion(int x, int y, int width, int height, std::uint8_t* into, int rowBytes) const {
+    const SDL_Rect area{x, y, width, height};
+    SDL_SetRenderTarget(device_, frame_.get());
+    const int result = SDL_RenderReadPixels(device_, &area, SDL_PIXELFORMAT_BGRA32, into, rowBytes);
+    SDL_SetRenderTarget(device_, nullptr);
+    if (result != 0) throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
 }
 
 std::optional<Rect> Renderer::CoverOf(const DrawList& list, const Shape& shape) const {

@@ -18,15 +18,17 @@ public:
     explicit Renderer(SDL_Renderer* device) : device_(device), gl_(device) {}
 
     /// Draws what has changed, ready to be presented, and gives the regions of the screen that changed: none, and
-    /// nothing is drawn, when the frame equals the last one. Where the screen keeps what it was last given, only those
-    /// regions are copied to it; otherwise the whole frame is.
+    /// nothing is drawn, when the frame equals the last one. Unless the frame is read, it is copied whole to the
+    /// screen's own buffer, to be swapped in.
     std::vector<Rect> Draw();
-    /// Whether the screen's own buffer keeps its pixels from one frame to the next.
-    void KeepShown(bool kept) { keptShown_ = kept; }
+    /// Whether what shows the frame reads it with `ReadRegion`, so that it need never be copied to the screen.
+    void ReadForShowing(bool read) { read_ = read; }
     /// Has the next frame drawn whole even if it is the same, because what was shown is lost.
     void Invalidate() { drawn_.screen = {}; }
     /// The last frame drawn.
     Bitmap ReadPixels() const;
+    /// Part of the last frame, blue first, into rows `rowBytes` apart.
+    void ReadRegion(int x, int y, int width, int height, std::uint8_t* into, int rowBytes) const;
 
 private:
     using Paint = DirectGl::Paint;
@@ -70,7 +72,7 @@ private:
 
     SDL_Renderer* device_;
     DirectGl gl_;
-    bool keptShown_ = false;
+    bool read_ = false;
     std::int64_t draws_ = 0;
     LabelCache labels_;
     DrawList drawn_;
