@@ -144,32 +144,6 @@ TEST_F(DrawTest, OnlyAChangeThatCanBeSeenMakesANewFrame) {
     EXPECT_THAT(At({{5, 0}}), ElementsAre(kGreen));
 }
 
-TEST(DamageTest, ChangesStayApartUnlessJoiningThemAddsLittle) {
-    const auto frame = [](std::initializer_list<Rect> areas) {
-        DrawList list{.screen = {1280, 720}};
-        for (const Rect& area : areas) list.shapes.push_back({.area = area});
-        return list;
-    };
-    const auto moved = [](const Rect& area) { return Rect{area.min + Vec2{2, 2}, area.max + Vec2{2, 2}}; };
-    const Rect square{{100, 100}, {200, 200}};
-    const std::tuple<Rect, size_t, const char*> cases[] = {
-        {{{210, 210}, {310, 310}}, 2, "corner to corner, 10 pixels apart"},
-        {{{210, 100}, {310, 200}}, 1, "side by side, 10 pixels apart"},
-        {{{150, 150}, {250, 250}}, 1, "overlapping"},
-    };
-    for (const auto& [other, rectangles, how] : cases) {
-        const std::vector<Rect> damage = DamageBetween(frame({square, other}), frame({moved(square), moved(other)}));
-        EXPECT_EQ(damage.size(), rectangles) << how;
-        for (const Rect& area : {square, other, moved(square), moved(other)}) {
-            EXPECT_TRUE(std::ranges::any_of(damage, [&](const Rect& r) { return r.Intersection(area) == area; }))
-                << how;
-        }
-        for (size_t i = 0; i < damage.size(); ++i) {
-            for (size_t j = i + 1; j < damage.size(); ++j) EXPECT_FALSE(damage[i].Overlaps(damage[j])) << how;
-        }
-    }
-}
-
 TEST_F(DrawTest, DrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {
     std::vector<SpriteRenderer*> things{&root.AddChild("Mask").Add<SpriteMask>()};
     things[0]->sprite = Sprites::Get("kit/ui/disc");
@@ -238,39 +212,29 @@ TEST(HiddenChangeTest, WhatMovesUnderTheOpaqueMiddleOfAPanelIsDrawnOnlyOnceItSho
                        },
                        {10, 10, 10, 10});
     };
-    for (const auto& [hole, turn] : {std::pair{false, 0.0f}, {true, 0.0f}, {false, 12.0f}, {true, 12.0f}}) {
-        SCOPED_TRACE(testing::Message() << "hole " << hole << ", turned " << turn);
+    for (const bool hole : {false, true}) {
         Display display({.size = {320, 180}}, Display::Kind::Offscreen);
         Headless app({.screen = {320, 180}});
         GameObject* mover = nullptr;
         Image* cover = nullptr;
         app.Show([&](Scene& scene) {
             AddCamera(scene.Root()).background = Palette::kWhite;
-            SpriteRenderer& square = AddSprite(scene.Root(), "", {.scale = 0.25f, .color = Color::Hex(kRed)});
+            SpriteRenderer& square = AddSprite(scene.Root(), "", {.scale = 0.5f, .color = Color::Hex(kRed)});
             square.sprite = Painted(4, [](int, int) { return 0xffffffff; });
             mover = &square.Object();
             cover = &AddImage(AddCanvas(scene.Root()).Object(), "", {.frame = {Vec2{10, 6} * kCanvasUnit}});
             cover->sprite = panel(hole);
-            cover->Object().rotation = turn;
         });
         ASSERT_TRUE(display.Present());
         mover->localPosition += Vec2{0.3f, 0.2f};
         app.Step();
         EXPECT_EQ(display.Present(), hole) << "a change that can be seen is drawn, and only that";
 
-        // What the panel hides is left out of its own redrawing, too.
-        const auto drawnAsAWhole = [&] {
-            const Bitmap patched = display.Capture();
-            display.Invalidate();
-            return display.Capture().pixels == patched.pixels;
-        };
-        cover->Object().rotation += 3;
-        cover->Object().localPosition += Vec2{0.7f, 0.1f};
-        app.Step();
-        EXPECT_TRUE(drawnAsAWhole()) << "the panel shows where it is now";
         cover->Object().SetActive(false);
         app.Step();
-        EXPECT_TRUE(drawnAsAWhole()) << "the square shows where it is now";
+        const Bitmap patched = display.Capture();
+        display.Invalidate();
+        EXPECT_TRUE(display.Capture().pixels == patched.pixels) << "the square shows where it is now";
     }
 }
 

@@ -5,14 +5,9 @@ namespace {
 
 using Shape = DrawList::Shape;
 
-/// Every rectangle costs a draw call for each shape in it, which is worth filling about this many pixels; two become
-/// one where that adds fewer.
-constexpr float kRectanglePixels = 64 * 64;
+/// Every rectangle costs a draw call for each shape in it, so those nearer than this many pixels become one.
+constexpr float kMergeDistance = 24;
 constexpr size_t kMaxRectangles = 16;
-
-float AreaOf(const Rect& rect) {
-    return rect.Size().x * rect.Size().y;
-}
 
 bool Same(const DrawList& listA, const Shape& a, const DrawList& listB, const Shape& b) {
     if (a.area != b.area) return false;
@@ -24,10 +19,9 @@ bool Same(const DrawList& listA, const Shape& a, const DrawList& listB, const Sh
 void Add(std::vector<Rect>& damage, const Rect& area) {
     Rect grown{{std::floor(area.min.x), std::floor(area.min.y)}, {std::ceil(area.max.x), std::ceil(area.max.y)}};
     for (auto other = damage.begin(); other != damage.end();) {
-        const Rect joined = grown.Union(*other);
-        if (damage.size() >= kMaxRectangles || other->Overlaps(grown) ||
-            AreaOf(joined) <= AreaOf(grown) + AreaOf(*other) + kRectanglePixels) {
-            grown = joined;
+        const Vec2 reach{kMergeDistance, kMergeDistance};
+        if (damage.size() >= kMaxRectangles || other->Overlaps({grown.min - reach, grown.max + reach})) {
+            grown = grown.Union(*other);
             damage.erase(other);
             other = damage.begin();
         } else {

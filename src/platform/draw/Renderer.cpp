@@ -49,40 +49,6 @@ bool MiddleIsOpaque(const Bitmap& bitmap, const Insets& border, float scale) {
     return true;
 }
 
-/// The largest upright rectangle about the centre of a parallelogram, which `half` and `otherHalf` span from there.
-std::optional<Rect> UprightInside(Vec2 centre, Vec2 half, Vec2 otherHalf) {
-    const float determinant = half.x * otherHalf.y - otherHalf.x * half.y;
-    if (std::abs(determinant) < 1e-3f) return std::nullopt;
-    // A point lies inside where its offset from the centre, in units of the two halves, is at most 1 each way; so the
-    // corners of the rectangle (±w, ±h) do where a1 w + b1 h <= 1 and a2 w + b2 h <= 1.
-    const float a1 = std::abs(otherHalf.y / determinant);
-    const float b1 = std::abs(otherHalf.x / determinant);
-    const float a2 = std::abs(half.y / determinant);
-    const float b2 = std::abs(half.x / determinant);
-    const auto fits = [&](Vec2 size) {
-        constexpr float kSlack = 1e-4f;
-        return size.x > 0 && size.y > 0 && a1 * size.x + b1 * size.y <= 1 + kSlack &&
-               a2 * size.x + b2 * size.y <= 1 + kSlack;
-    };
-    // The largest lies where both bounds meet, or where either alone is best.
-    std::vector<Vec2> candidates;
-    if (const float crossing = a1 * b2 - a2 * b1; std::abs(crossing) > 1e-9f) {
-        candidates.push_back({(b2 - b1) / crossing, (a1 - a2) / crossing});
-    }
-    if (a1 > 0 && b1 > 0) candidates.push_back({0.5f / a1, 0.5f / b1});
-    if (a2 > 0 && b2 > 0) candidates.push_back({0.5f / a2, 0.5f / b2});
-    std::optional<Vec2> best;
-    for (const Vec2 size : candidates) {
-        if (fits(size) && (!best || size.x * size.y > best->x * best->y)) best = size;
-    }
-    if (!best) return std::nullopt;
-    return Rect{centre - *best, centre + *best};
-}
-
-float AreaOf(const Rect& rect) {
-    return rect.Size().x * rect.Size().y;
-}
-
 /// The pixels whose centres lie in `area`.
 SDL_Rect PixelsOf(const Rect& area) {
     const auto whole = [](float value) { return int(std::lround(value)); };
@@ -152,25 +118,17 @@ std::optional<Rect> Renderer::CoverOf(const DrawList& list, const Shape& shape) 
     if (found == residents_.end() || found->second.source.lock() != shape.texture) return std::nullopt;
     const std::vector<bool>& opaque = found->second.opaqueMiddle;
     if (size_t(shape.halvings) >= opaque.size() || !opaque[size_t(shape.halvings)]) return std::nullopt;
-    // The middle slice, as two triangles of a parallelogram: an upright rectangle, unless the panel is turned.
+    // The middle slice, as two triangles of an upright rectangle.
     const auto corners = list.VerticesOf(shape).subspan(4 * kCorners, kCorners);
     const Vec2 from = corners[0].position;
     const Vec2 to = corners[2].position;
-    const Vec2 side = corners[1].position;
-    const Vec2 otherSide = corners[5].position;
-    std::optional<Rect> middle;
-    if (side == Vec2{to.x, from.y} && otherSide == Vec2{from.x, to.y}) {
-        middle = Rect{from, from}.Union({to, to});
-    } else if (corners[3].position == from && corners[4].position == to &&
-               Distance(from + to, side + otherSide) < 1e-2f) {
-        middle = UprightInside((from + to) / 2, (side - from) / 2, (otherSide - from) / 2);
-    }
-    if (!middle) return std::nullopt;
+    if (corners[1].position != Vec2{to.x, from.y} || corners[5].position != Vec2{from.x, to.y}) return std::nullopt;
     // The pixels whose centres lie inside, less one all round.
     const auto inward = [](float edge, float step) { return std::ceil(edge - 0.5f) + step; };
-    const Rect inside = Rect{{inward(middle->min.x, 1), inward(middle->min.y, 1)},
-                             {inward(middle->max.x, -1), inward(middle->max.y, -1)}}
-                            .Intersection(shape.area);
+    const Rect middle = Rect{from, from}.Union({to, to});
+    const Rect inside =
+        Rect{{inward(middle.min.x, 1), inward(middle.min.y, 1)}, {inward(middle.max.x, -1), inward(middle.max.y, -1)}}
+            .Intersection(shape.area);
     const Rect whole{{std::ceil(inside.min.x), std::ceil(inside.min.y)},
                      {std::floor(inside.max.x), std::floor(inside.max.y)}};
     return whole.Empty() ? std::nullopt : std::optional(whole);
@@ -217,42 +175,11 @@ void Renderer::StartDecodingLargePictures() {
 
 void Renderer::DrawRegion(const Rect& region) {
     const std::vector<Shape>& shapes = drawn_.shapes;
-    const auto masked = [&](const Shape& s) { return IsMasked(s) && s.area.Overlaps(region); };
-    // Where the opaque middle of a panel lies over much of the region, what is behind it is left out there.
-    constexpr float kLeastHidden = 64 * 64;
-    std::optional<std::pair<size_t, Rect>> hidden;
-    for (size_t i = 0; i < shapes.size() && std::ranges::none_of(shapes, masked); ++i) {
-        if (!shapes[i].area.Overlaps(region)) continue;
-        const std::optional<Rect> cover = CoverOf(drawn_, shapes[i]);
-        const Rect inside = cover ? cover->Intersection(region) : Rect();
-        if (!inside.Empty() && AreaOf(inside) >= std::max(kLeastHidden, hidden ? AreaOf(hidden->second) : 0)) {
-            hidden = {i, inside};
-        }
-    }
-    if (!hidden) {
-        DrawRegionFrom(region, 0);
-        return;
-    }
-    const Rect& inside = hidden->second;
-    const Rect bands[] = {
-        {region.min, {region.max.x, inside.min.y}},
-        {{region.min.x, inside.max.y}, region.max},
-        {{region.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
-        {{inside.max.x, inside.min.y}, {region.max.x, inside.max.y}},
-    };
-    for (const Rect& band : bands) {
-        if (!band.Empty()) DrawRegionFrom(band, 0);
-    }
-    DrawRegionFrom(inside, hidden->first);
-}
-
-void Renderer::DrawRegionFrom(const Rect& region, size_t from) {
-    const std::span<const Shape> shapes = std::span(drawn_.shapes).subspan(from);
     if (std::ranges::any_of(shapes, [&](const Shape& s) { return IsMasked(s) && s.area.Overlaps(region); })) {
         BeginLayer(maskLayer_, region);
         for (const Shape& mask : drawn_.masks) DrawShape(mask, region);
     }
-    BeginLayer(frame_, drawn_.covered || from > 0 ? Rect() : region, drawn_.background.WithAlpha(1));
+    BeginLayer(frame_, drawn_.covered ? Rect() : region, drawn_.background.WithAlpha(1));
     for (auto first = shapes.begin(); first != shapes.end();) {
         const auto last =
             std::find_if(first, shapes.end(), [&](const Shape& s) { return s.masking != first->masking; });

@@ -59,8 +59,6 @@ private:
     void StartDecodingLargePictures();
     // These draw the part of `drawn_` that lies in `region`.
     void DrawRegion(const Rect& region);
-    /// Leaving out the shapes before `from`, which must then hide all of the region.
-    void DrawRegionFrom(const Rect& region, size_t from);
     void DrawShape(const Shape& shape, const Rect& region);
     void DrawMasked(std::span<const Shape> shapes, const Rect& region);
     /// Makes `layer` the target, and fills `area` of it.
