@@ -74,6 +74,27 @@ void DirectGl::Fill(SDL_Texture* picture, const Bitmap& bitmap) const {
     SDL_GL_UnbindTexture(picture);
 }
 
+bool DirectGl::Read(SDL_Texture* layer, const SDL_Rect& area, std::uint8_t* into, int rowBytes) const {
+    SDL_SetRenderTarget(device_, layer);
+    bool read = false;
+    if (available_ && rowBytes % 4 == 0) {
+        // Straight into place: SDL would read into memory of its own and copy it over.
+        SDL_RenderFlush(device_);
+        constexpr int kMostStaleErrors = 16;
+        for (int i = 0; i < kMostStaleErrors && GL(glGetError)() != GL_NO_ERROR; ++i) {
+        }
+        GL(glPixelStorei)(GL_PACK_ALIGNMENT, 4);
+        GL(glPixelStorei)(GL_PACK_ROW_LENGTH, rowBytes / 4);
+        GL(glReadPixels)(area.x, area.y, area.w, area.h, GL_BGRA, GL_UNSIGNED_BYTE, into);
+        GL(glPixelStorei)(GL_PACK_ROW_LENGTH, 0);
+        read = GL(glGetError)() == GL_NO_ERROR;
+    } else {
+        read = SDL_RenderReadPixels(device_, &area, SDL_PIXELFORMAT_BGRA32, into, rowBytes) == 0;
+    }
+    SDL_SetRenderTarget(device_, nullptr);
+    return read;
+}
+
 void DirectGl::Use(Paint paint) {
     if (!available_ || std::exchange(paint_, paint) == paint) return;
     SDL_RenderFlush(device_);

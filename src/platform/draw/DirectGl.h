@@ -7,6 +7,7 @@
 
 #include "platform/draw/Bitmap.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -29,6 +30,8 @@ public:
 
     /// Fills a picture of the bitmap's size.
     void Fill(SDL_Texture* picture, const Bitmap& bitmap) const;
+    /// Reads part of a layer, blue first, into rows `rowBytes` apart; false when it fails.
+    bool Read(SDL_Texture* layer, const SDL_Rect& area, std::uint8_t* into, int rowBytes) const;
     /// For what is drawn from now on.
     void Use(Paint paint);
 

@@ -101,11 +101,9 @@ Bitmap Renderer::ReadPixels() const {
 }
 
 void Renderer::ReadRegion(int x, int y, int width, int height, std::uint8_t* into, int rowBytes) const {
-    const SDL_Rect area{x, y, width, height};
-    SDL_SetRenderTarget(device_, frame_.get());
-    const int result = SDL_RenderReadPixels(device_, &area, SDL_PIXELFORMAT_BGRA32, into, rowBytes);
-    SDL_SetRenderTarget(device_, nullptr);
-    if (result != 0) throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
+    if (!gl_.Read(frame_.get(), {x, y, width, height}, into, rowBytes)) {
+        throw std::runtime_error(fmt::format("cannot read the screen: {}", SDL_GetError()));
+    }
 }
 
 std::optional<Rect> Renderer::CoverOf(const DrawList& list, const Shape& shape) const {
