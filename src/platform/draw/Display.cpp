@@ -97,8 +97,10 @@ struct Display::Handles {
 
 Display::Display(const WindowDef& def, Kind kind)
     : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {
-    // What nobody sees is only ever read.
-    renderer_.ReadForShowing(kind == Kind::Offscreen || handles_->part);
+    // A surface that nobody sees is never swapped either. It is given the changes all the same, since the driver holds
+    // on to megabytes more while only the frame's own layer is drawn.
+    using Copy = Renderer::Copy;
+    renderer_.CopyToScreen(handles_->part ? Copy::None : kind == Kind::Offscreen ? Copy::Changes : Copy::Whole);
 }
 
 Display::~Display() = default;
@@ -133,7 +135,7 @@ bool Display::Present() {
     } catch (const std::exception& error) {
         Log::Error("{}; the window is given whole frames from now on", error.what());
         handles_->part.reset();
-        renderer_.ReadForShowing(false);
+        renderer_.CopyToScreen(Renderer::Copy::Whole);
         renderer_.Invalidate();
     }
     return true;

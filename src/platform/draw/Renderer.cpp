@@ -82,10 +82,21 @@ std::vector<Rect> Renderer::Draw() {
     for (const Rect& region : damage) DrawRegion(region);
     SDL_SetRenderTarget(device_, nullptr);
     gl_.Use(Paint::Picture);
-    // Without a graphics card, copying the whole frame costs far more than drawing a small change into it.
-    if (!read_) SDL_RenderCopy(device_, frame_.get(), nullptr, nullptr);
     const Rect screen{{}, drawn_.screen};
     std::erase_if(damage, [&](Rect& region) { return (region = region.Intersection(screen)).Empty(); });
+    switch (copy_) {
+        case Copy::Whole: SDL_RenderCopy(device_, frame_.get(), nullptr, nullptr); break;
+        case Copy::Changes:
+            // Without a graphics card, copying the whole frame costs far more than drawing a small change into it.
+            SDL_RenderSetClipRect(device_, nullptr);
+            SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+            for (const Rect& region : damage) {
+                const SDL_Rect pixels = PixelsOf(region);
+                SDL_RenderCopy(device_, frame_.get(), &pixels, &pixels);
+            }
+            break;
+        case Copy::None: break;
+    }
     return damage;
 }
 

@@ -17,12 +17,17 @@ public:
     /// `device` must outlive it.
     explicit Renderer(SDL_Renderer* device) : device_(device), gl_(device) {}
 
+    /// How a frame reaches the screen's own buffer.
+    enum class Copy {
+        Whole,    ///< To be swapped in.
+        Changes,  ///< Into a buffer that keeps what it was given.
+        None      ///< What shows the frame reads it with `ReadRegion`.
+    };
+
     /// Draws what has changed, ready to be presented, and gives the regions of the screen that changed: none, and
-    /// nothing is drawn, when the frame equals the last one. Unless the frame is read, it is copied whole to the
-    /// screen's own buffer, to be swapped in.
+    /// nothing is drawn, when the frame equals the last one.
     std::vector<Rect> Draw();
-    /// Whether what shows the frame reads it with `ReadRegion`, so that it need never be copied to the screen.
-    void ReadForShowing(bool read) { read_ = read; }
+    void CopyToScreen(Copy copy) { copy_ = copy; }
     /// Has the next frame drawn whole even if it is the same, because what was shown is lost.
     void Invalidate() { drawn_.screen = {}; }
     /// The last frame drawn.
@@ -72,7 +77,7 @@ private:
 
     SDL_Renderer* device_;
     DirectGl gl_;
-    bool read_ = false;
+    Copy copy_ = Copy::Whole;
     std::int64_t draws_ = 0;
     LabelCache labels_;
     DrawList drawn_;
