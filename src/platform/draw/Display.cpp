@@ -97,8 +97,8 @@ struct Display::Handles {
 
 Display::Display(const WindowDef& def, Kind kind)
     : handles_(std::make_unique<Handles>(def, kind)), renderer_(handles_->device.get()) {
-    // A surface that nobody sees is never swapped either. It is given the changes all the same, since the driver holds
-    // on to megabytes more while only the frame's own layer is drawn.
+    // A surface that nobody sees is given only the changes. It is given those all the same, since the driver holds on
+    // to megabytes more while only the frame's own layer is drawn.
     using Copy = Renderer::Copy;
     renderer_.CopyToScreen(handles_->part ? Copy::None : kind == Kind::Offscreen ? Copy::Changes : Copy::Whole);
 }
