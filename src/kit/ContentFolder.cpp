@@ -96,6 +96,8 @@ Words Utils::LoadFromJSON(std::string_view file, std::string_view type) {
         const Path list = folder.WordList(file);
         Log::Info("LoadFromJSON NEW Android => {}", list.string());
         const Json entries = Json::Parse(Files::ReadText(list));
+        // No game can play a list without entries, though each type of it is only empty.
+        if (entries.Items().empty()) ReportUnplayable(file, "it holds no entries");
         std::vector<Json> wanted;
         std::ranges::copy_if(entries.Items(), std::back_inserter(wanted), [&](const Json& entry) {
             return entry["type"].kind() == Json::Kind::Text && entry["type"].AsText() == type;
@@ -105,6 +107,11 @@ Words Utils::LoadFromJSON(std::string_view file, std::string_view type) {
         Instance::instance->contentFailed.Raise();
         throw std::runtime_error(fmt::format("the word list \"{}\" cannot be loaded: {}", file, error.what()));
     }
+}
+
+void Utils::ReportUnplayable(std::string_view file, std::string_view why) {
+    Log::Error("the word list \"{}\" cannot be played: {}", file, why);
+    Instance::instance->contentFailed.Raise();
 }
 
 }  // namespace pemby

@@ -60,6 +60,9 @@ void ActiveOff(const List& targets, float time, bool gradually = false, float gr
 /// The entries of one type in the word list `file`, in file order, with their pictures and sounds. Throws when the
 /// list or one of its pictures cannot be read.
 Words LoadFromJSON(std::string_view file, std::string_view type);
+/// Says to the player, as for a list that cannot be loaded, that the word list `file` holds too little to play, and
+/// logs why. The back button still leads out.
+void ReportUnplayable(std::string_view file, std::string_view why);
 
 /// Shuffles in place.
 template <class List>

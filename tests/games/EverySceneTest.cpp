@@ -19,8 +19,8 @@ TEST_P(EveryScene, CanBeFinishedAfterRandomInput) {
     Monkey({GetParam()}, kEvents);
 }
 
-TEST_P(EveryScene, StandsThinWordLists) {
-    ThinLists({GetParam()});
+TEST_P(EveryScene, IsFinishedOnOddContent) {
+    OddContent({GetParam()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, EveryScene, testing::ValuesIn(HeadlessApp::ScenesLike("*")),

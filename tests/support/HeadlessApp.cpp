@@ -2,11 +2,14 @@
 
 #include <fnmatch.h>
 
+#include <set>
+
 #include "app/App.h"
 #include "kit/GameHistoryManager.h"
 #include "kit/Instance.h"
 #include "kit/SceneNames.h"
 #include "kit/launch/GameLobbyClass.h"
+#include "platform/draw/Bitmap.h"
 #include "shell/services/EduDataController.h"
 #include "support/LocalServer.h"
 
@@ -125,6 +128,34 @@ void HeadlessApp::ReplaceWordList(const std::string& scene, const std::vector<En
         list.Add(item);
     }
     ReplaceWordListFile(scene, list.Dump());
+}
+
+void HeadlessApp::ReshapePictures(const std::string& scene, Vec2 size) {
+    const Path book = OwnBook(scene);
+    const Json list = Json::Parse(Files::ReadText(WordListIn(ContentRoot(), scene)));
+    std::set<std::string> done;
+    for (const Json& item : list.Items()) {
+        const Path file = book / "Images" / (item["image"].AsText() + ".png");
+        if (item["image"].AsText().empty() || !done.insert(file).second || !Files::Exists(file)) continue;
+        const Bitmap own = Bitmap::Decode(Files::Read(file), file.string());
+        Bitmap stretched = Bitmap::Transparent(int(size.x), int(size.y));
+        for (int y = 0; y < stretched.height; ++y) {
+            for (int x = 0; x < stretched.width; ++x) {
+                const std::uint8_t* from = own.At(x * own.width / stretched.width, y * own.height / stretched.height);
+                std::copy_n(from, 4, stretched.At(x, y));
+            }
+        }
+        // Not through the link, which leads into the sample.
+        fs::remove(file);
+        stretched.SavePng(file);
+    }
+}
+
+bool HeadlessApp::SampleHas(const Path& file) {
+    for (const auto& book : fs::directory_iterator(SampleContent())) {
+        if (Files::Exists(book.path() / file)) return true;
+    }
+    return false;
 }
 
 void HeadlessApp::RequestLaunch(const std::string& launchString) {

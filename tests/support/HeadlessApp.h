@@ -50,6 +50,10 @@ public:
     /// pictures may come from any book of the sample.
     void ReplaceWordList(const std::string& scene, const std::vector<Entry>& entries);
     void ReplaceWordListFile(const std::string& scene, std::string_view bytes);
+    /// Stretches each picture of a scene's word list to `size` pixels, for this app only.
+    void ReshapePictures(const std::string& scene, Vec2 size);
+    /// Whether some book of the sample has this file, such as "Images/cat.png".
+    static bool SampleHas(const Path& file);
 
     /// Does what a lesson screen does with a launch string.
     void RequestLaunch(const std::string& launchString);

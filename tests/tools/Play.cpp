@@ -44,7 +44,7 @@ TrialResult RunTrial(const Options& options, TrialDef def) {
     if (options.command == "monkey") return Monkey(def, options.events);
     if (options.command == "play") return PlayThrough(def);
     if (options.command == "thin") {
-        ThinLists(def);
+        OddContent(def);
         return {};
     }
     std::filesystem::create_directories(def.screenshots = options.out);

@@ -140,7 +140,7 @@ void Child::Step() {
     Attend();
     if (candies_ > candiesBefore) candyLandsAt_ = Now() + kCandyLands;
     if (candyLandsAt_ && Now() >= *candyLandsAt_) Note(Moment::Answer);
-    if (app_.Celebrating() || !Scenes::Get(lesson.name) || OutOfPatience()) throw Done();
+    if (app_.Celebrating() || !Scenes::Get(lesson.name) || OutOfPatience() || (stopWhen && stopWhen())) throw Done();
 }
 
 void Child::Wait(float seconds) {

@@ -38,6 +38,8 @@ public:
     const Settings lesson;
     Expectations expect;
     std::function<void(Moment)> onMoment;
+    /// Ends the play as the celebration would, when it holds.
+    std::function<bool()> stopWhen;
 
     // Eyes. Positions are screen pixels from the bottom left; the top bar and the teacher's bar are overlooked.
 

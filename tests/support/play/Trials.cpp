@@ -1,10 +1,13 @@
 #include "support/play/Trials.h"
 
+#include <fmt/ranges.h>
+
 #include <set>
 
 #include "kit/GameHistoryManager.h"
 #include "kit/rounds/Count.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/draw/Camera.h"
 #include "platform/input/EventTrigger.h"
 #include "support/play/Child.h"
@@ -17,6 +20,8 @@ constexpr float kPatience = 900;
 constexpr float kLongestEnding = 30;
 constexpr float kTeacherLooks = 9;
 constexpr float kTeacherPlays = 25;
+/// How a game begins to say that its content cannot be played.
+constexpr std::string_view kCannotPlay = "게임 자료를 불러오지 못했어요";
 
 void Require(bool holds, std::string_view otherwise) {
     if (!holds) throw std::runtime_error(std::string(otherwise));
@@ -51,9 +56,22 @@ public:
     bool InGame() const { return Scenes::Get(def_.scene) && !app.Celebrating(); }
 
     TrialResult Finish(bool needsMistake) {
+        if (poorContent_ && GivesUp()) return {0, Time::Unscaled()};
         const int candies = settings_.teacher ? Teach() : Play(needsMistake);
         RequireNoErrors();
         return {candies, Time::Unscaled()};
+    }
+
+    /// On content that may not fill every round: the game must still come to its end within `patience`, with what
+    /// was won in the play record, and say what it could not play only now and then. Where `unplayable`, it may instead
+    /// say that it cannot be played, and then the way back must work.
+    TrialResult FinishAnyway(float patience, bool unplayable) {
+        constexpr size_t kMostErrors = 10;
+        patience_ = patience;
+        errorsAllowed_ = kMostErrors;
+        poorContent_ = true;
+        mayGiveUp_ = unplayable;
+        return Finish(false);
     }
 
     void RequireReturn() {
@@ -77,10 +95,27 @@ public:
     }
 
 private:
+    bool NoticeShown() const {
+        const std::vector<Seen> all = app.Look();
+        return std::ranges::any_of(all, [](const Seen& seen) { return seen.text.starts_with(kCannotPlay); });
+    }
+
+    /// Whether the game has said that it cannot be played, in which case it has been left.
+    bool GivesUp() {
+        constexpr float kLoading = 1;
+        app.Wait(kLoading);
+        if (!NoticeShown()) return false;
+        Require(mayGiveUp_, "it said that it could not be played");
+        Leave("back");
+        Require(RecordedCandies() == candiesBefore_, "the play record counts candies that were not won");
+        RequireNoErrors();
+        return true;
+    }
+
     void RequireNoErrors() {
-        const std::vector<std::string> errors = app.TakeErrors();
-        if (!errors.empty())
-            throw std::runtime_error(fmt::format("{} errors, the first: {}", errors.size(), errors[0]));
+        for (std::string& error : app.TakeErrors()) errors_.push_back(std::move(error));
+        if (errors_.size() > errorsAllowed_)
+            throw std::runtime_error(fmt::format("{} errors, the first: {}", errors_.size(), errors_[0]));
     }
 
     Vec2 RandomPoint() {
@@ -105,9 +140,21 @@ private:
 
     int Play(bool needsMistake) {
         constexpr float kIntoTheDance = 1.2f;
-        Child child(app, settings_, kPatience);
+        Child child(app, settings_, patience_);
         if (!needsMistake) child.NoteMistake();
+        if (poorContent_) {
+            // Looking is slow, and a notice stays.
+            child.stopWhen = [this, next = 0.0]() mutable {
+                return Time::Unscaled() >= std::exchange(next, Time::Unscaled() + 0.5) && NoticeShown();
+            };
+        }
         Seat(child);
+        if (poorContent_ && NoticeShown()) {
+            Require(mayGiveUp_, "it said in the middle of the game that it could not be played");
+            Leave("back");
+            Require(RecordedCandies() - candiesBefore_ == child.Candies(), "the play record does not count the candies");
+            return child.Candies();
+        }
         Require(!child.OutOfPatience(),
                 fmt::format("it was not finished: {} of {} candies", child.Candies(), child.CandyPlaces()));
         if (app.Celebrating()) app.Wait(kIntoTheDance);
@@ -116,7 +163,7 @@ private:
 
         Require(!child.OwesMistake(), "no wrong answer was given");
         Require(RecordedCandies() - candiesBefore_ == child.Candies(), "the play record does not count the candies");
-        Require(!child.expect.allCandies || (child.Candies() > 0 && child.Candies() == child.CandyPlaces()),
+        Require(poorContent_ || !child.expect.allCandies || (child.Candies() > 0 && child.Candies() == child.CandyPlaces()),
                 fmt::format("it ended with {} of {} candies", child.Candies(), child.CandyPlaces()));
         return child.Candies();
     }
@@ -163,7 +210,48 @@ private:
     Settings settings_;
     Dice dice_;
     int candiesBefore_ = 0;
+    float patience_ = kPatience;
+    std::vector<std::string> errors_;
+    size_t errorsAllowed_ = 0;
+    bool poorContent_ = false;
+    bool mayGiveUp_ = false;
 };
+
+/// A trial's word list, and the size of every picture in it unless the pack's own.
+struct Shape {
+    std::string name;
+    std::vector<Entry> list;
+    std::optional<Vec2> pictures;
+    bool unplayable = false;  ///< The game may say so instead of playing.
+};
+
+std::vector<std::string> TypesOf(const std::vector<Entry>& entries) {
+    std::vector<std::string> types;
+    for (const Entry& entry : entries) {
+        if (std::ranges::find(types, entry.type) == types.end()) types.push_back(entry.type);
+    }
+    return types;
+}
+
+std::vector<Entry> OfType(const std::vector<Entry>& entries, const std::string& type) {
+    std::vector<Entry> those;
+    std::ranges::copy_if(entries, std::back_inserter(those), [&](const Entry& entry) { return entry.type == type; });
+    return those;
+}
+
+/// `entries` with those of `type` replaced by `those`, where the first of them stood.
+std::vector<Entry> WithType(const std::vector<Entry>& entries, const std::string& type,
+                            const std::vector<Entry>& those) {
+    std::vector<Entry> list;
+    for (const Entry& entry : entries) {
+        if (entry.type != type) {
+            list.push_back(entry);
+        } else if (&entry == &*std::ranges::find(entries, type, &Entry::type)) {
+            list.insert(list.end(), those.begin(), those.end());
+        }
+    }
+    return list;
+}
 
 /// Each entry replaced by the first of its type, and with `single` only that one kept.
 std::vector<Entry> Thinned(const std::vector<Entry>& entries, bool single) {
@@ -175,14 +263,90 @@ std::vector<Entry> Thinned(const std::vector<Entry>& entries, bool single) {
     return thin;
 }
 
-std::vector<std::vector<Entry>> PoorLists(const std::vector<Entry>& entries) {
-    std::vector<std::vector<Entry>> lists{{}, Thinned(entries, true), Thinned(entries, false)};
-    // A game loads type after type, and may go on with the first ones although a later one has failed.
-    const std::vector<Entry> firsts = Thinned(entries, true);
-    for (size_t type = 0; firsts.size() > 1 && type < firsts.size(); ++type) {
-        lists.emplace_back(entries).push_back({.type = firsts[type].type, .name = "lost", .image = "no such picture"});
+/// Words of the same kind that the scene does not have: those of its game's other scenes, in the same type.
+class Strangers {
+public:
+    Strangers(const std::string& scene, const std::vector<Entry>& entries) {
+        for (const Entry& entry : entries) taken_.insert(ToLower(entry.name));
+        const std::string game = HeadlessApp::SettingsOf(scene).game;
+        for (const std::string& other : HeadlessApp::ScenesLike("*_" + game + "_*")) {
+            if (other != scene && HeadlessApp::SettingsOf(other).game == game) {
+                for (Entry& entry : HeadlessApp::WordListOf(other)) pool_.push_back(std::move(entry));
+            }
+        }
     }
-    return lists;
+
+    /// Another word in the place of `entry`, with its own picture and sound.
+    Entry For(const Entry& entry) {
+        for (const Entry& stranger : pool_) {
+            if (stranger.type == entry.type && Fits(stranger, entry) && taken_.insert(ToLower(stranger.name)).second)
+                return stranger;
+        }
+        throw std::runtime_error(fmt::format("the sample has no other \"{}\" than those of the scene", entry.type));
+    }
+
+private:
+    /// Like in kind: a letter for a letter, a sentence for a sentence.
+    static bool Fits(const Entry& stranger, const Entry& entry) {
+        const auto words = [](const std::string& name) { return std::ranges::count(name, ' '); };
+        return (stranger.name.size() == 1) == (entry.name.size() == 1) && words(stranger.name) == words(entry.name) &&
+               stranger.image.empty() == entry.image.empty() && stranger.audio.empty() == entry.audio.empty();
+    }
+
+    std::set<std::string> taken_;
+    std::vector<Entry> pool_;
+};
+
+/// What a level pack may hold besides what the sample does: a second list that is out of step with the first, pictures
+/// of any size, and lists too poor to play.
+std::vector<Shape> OddShapes(const std::string& scene, const std::vector<Entry>& entries) {
+    std::vector<Shape> shapes{{"an empty list", {}, {}, true},
+                              {"one entry of each type", Thinned(entries, true)},
+                              {"each entry like the first of its type", Thinned(entries, false)}};
+    const std::vector<std::string> types = TypesOf(entries);
+    // A game loads type after type, and may go on with the first ones although a later one has failed.
+    for (size_t type = 0; types.size() > 1 && type < types.size(); ++type) {
+        shapes.push_back({fmt::format("a \"{}\" whose picture is missing", types[type]), entries, {}, true});
+        shapes.back().list.push_back({.type = types[type], .name = "lost", .image = "no such picture"});
+    }
+
+    Strangers strangers(scene, entries);
+    const std::vector<Entry> firsts = OfType(entries, types.empty() ? "" : types[0]);
+    for (size_t type = types.size() > 1 ? 1 : 0; type < types.size(); ++type) {
+        const std::string& name = types[type];
+        const std::vector<Entry> those = OfType(entries, name);
+        const auto add = [&](std::string_view how, std::vector<Entry> list) {
+            shapes.push_back({fmt::format("the \"{}\" list {}", name, how), WithType(entries, name, list)});
+        };
+        if (type > 0) {
+            // The first that answers a question of the first list.
+            auto answer = std::ranges::find_if(those, [&](const Entry& entry) {
+                return std::ranges::find(firsts, ToLower(entry.name), [](const Entry& e) { return ToLower(e.name); }) !=
+                       firsts.end();
+            });
+            if (answer == those.end()) answer = those.begin();
+            std::vector<Entry> renamed = those;
+            renamed[size_t(answer - those.begin())] = strangers.For(*answer);
+            add(fmt::format("without \"{}\"", answer->name), renamed);
+            if (those.size() > 1) add("one entry shorter", {those.begin(), those.end() - 1});
+            std::vector<Entry> longer = those;
+            for (int more = 0; more < 2; ++more) longer.push_back(strangers.For(those.back()));
+            add("two entries longer", longer);
+            if (those.size() > 1) add("of a single entry", {those.front()});
+            if (those.size() > 1) {
+                std::vector<Entry> turned = those;
+                std::ranges::rotate(turned, turned.begin() + 1);
+                add("in another order", turned);
+            }
+        }
+        std::vector<Entry> doubled = those;
+        doubled.push_back(those.front());
+        add(fmt::format("with \"{}\" twice", those.front().name), doubled);
+    }
+    for (const Vec2 size : {Vec2{300, 1000}, Vec2{1000, 300}, Vec2{64, 64}}) {
+        shapes.push_back({fmt::format("pictures of {}x{}", size.x, size.y), entries, size});
+    }
+    return shapes;
 }
 
 }  // namespace
@@ -206,19 +370,26 @@ TrialResult Monkey(const TrialDef& def, int events) {
     return trial.Finish(false);
 }
 
-void ThinLists(const TrialDef& def) {
-    constexpr int kEvents = 250;
-    // A list that breaks a game's rules may be reported, but not in every frame.
-    constexpr size_t kMostErrors = 30;
-    for (const auto& list : PoorLists(HeadlessApp::WordListOf(def.scene))) {
-        Trial trial(def);
-        trial.app.ReplaceWordList(def.scene, list);
-        trial.Launch();
-        for (int i = 0; i < kEvents && trial.InGame(); ++i) trial.DoSomethingRandom();
-        const std::vector<std::string> errors = trial.app.TakeErrors();
-        if (errors.size() > kMostErrors)
-            throw std::runtime_error(fmt::format("with {} entries it keeps failing: {}", list.size(), errors.back()));
-        trial.Leave("back");
+void OddContent(const TrialDef& def) {
+    // A few times as long as the game with its own list; a game that cannot end keeps the player until then.
+    constexpr float kFewTimes = 3;
+    const float length = float(PlayThrough(def).seconds);
+    const std::vector<Entry> entries = HeadlessApp::WordListOf(def.scene);
+    std::vector<std::string> failures;
+    for (const Shape& shape : OddShapes(def.scene, entries)) {
+        try {
+            Trial trial(def);
+            trial.app.ReplaceWordList(def.scene, shape.list);
+            if (shape.pictures) trial.app.ReshapePictures(def.scene, *shape.pictures);
+            trial.Launch();
+            trial.FinishAnyway(kFewTimes * length, shape.unplayable);
+        } catch (const std::exception& error) {
+            failures.push_back(fmt::format("with {}: {}", shape.name, error.what()));
+        }
+    }
+    if (!failures.empty()) {
+        throw std::runtime_error(fmt::format("{} of the shapes failed:\n    {}", failures.size(),
+                                             fmt::join(failures, "\n    ")));
     }
 }
 
