@@ -152,7 +152,8 @@ private:
         if (poorContent_ && NoticeShown()) {
             Require(mayGiveUp_, "it said in the middle of the game that it could not be played");
             Leave("back");
-            Require(RecordedCandies() - candiesBefore_ == child.Candies(), "the play record does not count the candies");
+            Require(RecordedCandies() - candiesBefore_ == child.Candies(),
+                    "the play record does not count the candies");
             return child.Candies();
         }
         Require(!child.OutOfPatience(),
@@ -163,8 +164,9 @@ private:
 
         Require(!child.OwesMistake(), "no wrong answer was given");
         Require(RecordedCandies() - candiesBefore_ == child.Candies(), "the play record does not count the candies");
-        Require(poorContent_ || !child.expect.allCandies || (child.Candies() > 0 && child.Candies() == child.CandyPlaces()),
-                fmt::format("it ended with {} of {} candies", child.Candies(), child.CandyPlaces()));
+        Require(
+            poorContent_ || !child.expect.allCandies || (child.Candies() > 0 && child.Candies() == child.CandyPlaces()),
+            fmt::format("it ended with {} of {} candies", child.Candies(), child.CandyPlaces()));
         return child.Candies();
     }
 
@@ -263,34 +265,41 @@ std::vector<Entry> Thinned(const std::vector<Entry>& entries, bool single) {
     return thin;
 }
 
-/// Words of the same kind that the scene does not have: those of its game's other scenes, in the same type.
+/// Words of the same kind that the scene does not have: those of its game's other scenes first, in the same type.
 class Strangers {
 public:
     Strangers(const std::string& scene, const std::vector<Entry>& entries) {
         for (const Entry& entry : entries) taken_.insert(ToLower(entry.name));
         const std::string game = HeadlessApp::SettingsOf(scene).game;
-        for (const std::string& other : HeadlessApp::ScenesLike("*_" + game + "_*")) {
-            if (other != scene && HeadlessApp::SettingsOf(other).game == game) {
-                for (Entry& entry : HeadlessApp::WordListOf(other)) pool_.push_back(std::move(entry));
-            }
+        std::vector<Entry> others;
+        for (const std::string& other : HeadlessApp::ScenesLike("*")) {
+            if (other == scene) continue;
+            std::vector<Entry>& into = HeadlessApp::SettingsOf(other).game == game ? pool_ : others;
+            for (Entry& entry : HeadlessApp::WordListOf(other)) into.push_back(std::move(entry));
         }
+        pool_.insert(pool_.end(), others.begin(), others.end());
     }
 
     /// Another word in the place of `entry`, with its own picture and sound.
     Entry For(const Entry& entry) {
-        for (const Entry& stranger : pool_) {
-            if (stranger.type == entry.type && Fits(stranger, entry) && taken_.insert(ToLower(stranger.name)).second)
-                return stranger;
+        for (const bool sameType : {true, false}) {
+            for (const Entry& stranger : pool_) {
+                if ((!sameType || stranger.type == entry.type) && Fits(stranger, entry) &&
+                    taken_.insert(ToLower(stranger.name)).second)
+                    return {entry.type, stranger.name, entry.image.empty() ? "" : stranger.image,
+                            entry.audio.empty() ? "" : stranger.audio};
+            }
         }
-        throw std::runtime_error(fmt::format("the sample has no other \"{}\" than those of the scene", entry.type));
+        throw std::runtime_error(fmt::format("the sample has no other word like \"{}\"", entry.name));
     }
 
 private:
     /// Like in kind: a letter for a letter, a sentence for a sentence.
     static bool Fits(const Entry& stranger, const Entry& entry) {
-        const auto words = [](const std::string& name) { return std::ranges::count(name, ' '); };
-        return (stranger.name.size() == 1) == (entry.name.size() == 1) && words(stranger.name) == words(entry.name) &&
-               stranger.image.empty() == entry.image.empty() && stranger.audio.empty() == entry.audio.empty();
+        const auto sentence = [](const std::string& name) { return name.find(' ') != std::string::npos; };
+        return (stranger.name.size() == 1) == (entry.name.size() == 1) &&
+               sentence(stranger.name) == sentence(entry.name) && (entry.image.empty() || !stranger.image.empty()) &&
+               (entry.audio.empty() || !stranger.audio.empty());
     }
 
     std::set<std::string> taken_;
@@ -388,8 +397,8 @@ void OddContent(const TrialDef& def) {
         }
     }
     if (!failures.empty()) {
-        throw std::runtime_error(fmt::format("{} of the shapes failed:\n    {}", failures.size(),
-                                             fmt::join(failures, "\n    ")));
+        throw std::runtime_error(
+            fmt::format("{} of the shapes failed:\n    {}", failures.size(), fmt::join(failures, "\n    ")));
     }
 }
 
