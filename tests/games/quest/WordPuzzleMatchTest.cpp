@@ -68,6 +68,20 @@ TEST(WordPuzzleMatchTest, EitherEndIsCutAtTheFirstLetterOfTheListThatFits) {
                                      "<color=#FF0000>n</color>"));
 }
 
+TEST(WordPuzzleMatchTest, AnAnswerThatNoLetterOfTheLessonFitsIsCutAtItsCategorysOwnEnd) {
+    for (const auto& [pattern, pieces] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {kCutAtFront, {"c", "at"}},
+             {"*_WordPuzzleMatch_Pic_word_Word_G", {"c", "at"}},
+             {"*_WordPuzzleMatch_Pic_Word_Phonics_G", {"ca", "t"}}}) {
+        Lesson lesson(pattern, {WordsOf("word", {"cat"}), WordsOf("_word", {"cat", "dog", "sun"}),
+                                Phonics(pattern.ends_with("Phonics_G") ? "gn" : "ds")});
+        const std::vector<std::string> shown = Written(AwaitRockets(lesson.child));
+        for (const std::string& piece : pieces)
+            EXPECT_EQ(std::ranges::count(shown, piece), 1) << pattern << " " << piece;
+        EXPECT_TRUE(lesson.IsWon()) << pattern;
+    }
+}
+
 TEST(WordPuzzleMatchTest, EveryRocketThatShowsTheAnswersPieceIsRight) {
     for (size_t rocket = 3; rocket < 6; ++rocket) {
         Lesson lesson(kCutAtFront, {WordsOf("word", {"cat"}), WordsOf("_word", {"cat", "hat", "bat"}), Phonics("chb")});

@@ -17,7 +17,8 @@ public:
         const std::string word = Question();
         const std::array columns{child_.Words(Child::Area({-0.6f, 0}, {5, 9})),
                                  child_.Words(Child::Area({4.1f, 0}, {3, 9}))};
-        if (word.empty() || columns[0].size() != 3 || columns[1].size() != 3) return;
+        // A word that no letter of the lesson cuts flies on two empty rockets.
+        if (word.empty() || columns[0].empty() || columns[1].empty() || columns[0].size() != columns[1].size()) return;
         child_.Note(Child::Moment::Question);
 
         side_ = 1 - side_;
@@ -26,7 +27,8 @@ public:
                 return word == (side_ == 0 ? piece.word + other.word : other.word + piece.word);
             });
         };
-        const bool errs = child_.OwesMistake();
+        // Where every piece fits, no mistake can be made.
+        const bool errs = child_.OwesMistake() && !std::ranges::all_of(columns[side_], fits);
         const auto piece = std::ranges::find_if(columns[side_], [&](const Shown& one) { return fits(one) != errs; });
         if (piece == columns[side_].end()) throw std::runtime_error("no two rockets spell " + word);
         const int wrongs = child_.TimesHeard("wrong_");

@@ -120,15 +120,23 @@ void QuestManager::RepeaterAnswer(int confirmIndex, int value) {
 }
 
 std::string QuestManager::splitAnswerWord(const std::string& word, int slot) {
-    for (const Word& entry : Game().phonicsWord) {
-        const End end = EndWith(Game().VelmoGameCategory, word, entry.name);
-        if (end == End::None) continue;
+    const auto cut = [&](const Word& entry, End end) {
         SetPhonicsWord(slot, entry);
         const std::string letter = fmt::format("{}{}{}", kRed, Text::Escape(entry.name), kEndRed);
         const std::string rest = WordText::Blank(word, end == End::Front ? 0 : -1, "");
         return end == End::Front ? fmt::format("{}_{}", letter, rest) : fmt::format("{}_{}", rest, letter);
+    };
+    for (const Word& entry : Game().phonicsWord) {
+        const End end = EndWith(Game().VelmoGameCategory, word, entry.name);
+        if (end != End::None) return cut(entry, end);
     }
-    return "_";
+    // Two empty pieces would hide the answer among other words that no letter fits, so it is cut where its category
+    // cuts, at a letter of its own that has no sound.
+    if (word.empty() || word != questWord.name) return "_";
+    const End end = Game().VelmoGameCategory == GameCategory::Pic_Word_Phonics ? End::Back : End::Front;
+    const std::string own = LetterAt(word, end == End::Front ? 0 : -1);
+    Log::Warning("No letter of the lesson cuts the answer \"{}\", which is cut at its own \"{}\"", word, own);
+    return cut({own, nullptr, Clips::Silence(own)}, end);
 }
 
 void QuestManager::SetPhonicsWord(int slot, const Word& entry) {
