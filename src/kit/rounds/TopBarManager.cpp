@@ -29,6 +29,7 @@ void TopBarManager::Update() {
 
 void TopBarManager::SetCandyMax(int count) {
     _max = count;
+    skipped_ = 0;
     if (!candyParent) return;
     for (const Ref<GameObject>& candy : std::exchange(candyList, {})) {
         if (candy) candy->DestroyNow();
@@ -37,12 +38,17 @@ void TopBarManager::SetCandyMax(int count) {
 }
 
 bool TopBarManager::GetCandy() {
-    if (candyCount >= _max) return false;
+    if (candyCount + skipped_ >= _max) return false;
     if (candyParent) {
         if (GameHistoryManager::instance) GameHistoryManager::instance->AddCorrect();
         ShowCandy();
     }
-    return ++candyCount < _max;
+    return ++candyCount + skipped_ < _max;
+}
+
+bool TopBarManager::SkipCandy() {
+    if (candyCount + skipped_ >= _max) return false;
+    return candyCount + ++skipped_ < _max;
 }
 
 // Each third of the row is celebrated more than the one before.

@@ -120,6 +120,20 @@ TEST(FallAndReceiveTest, AwkwardListsCanBeWon) {
     for (const Case& each : cases) EXPECT_TRUE(Lesson(each.scene, each.lists).IsWon()) << each.what;
 }
 
+TEST(FallAndReceiveTest, ALetterWithoutItsOtherCaseAmongTheExamplesIsPassedOverWithoutACandy) {
+    Lesson game("*_FallAndReceive_UpperLower_LowerUpper_G", {{{"Question", "a", "letter_a_upper", "A"},
+                                                              {"Question", "B", "letter_b_lower", "B"},
+                                                              {"Example", "a", "letter_a_lower", "A"}}});
+    game.child.NoteMistake();
+    try {
+        PlayerEntry::Of("FallAndReceive")(game.child);
+    } catch (const Child::Done&) {
+    }
+    EXPECT_TRUE(game.app.Celebrating());
+    EXPECT_EQ(game.child.Candies(), 1);
+    EXPECT_EQ(game.app.TakeErrors().size(), 1);
+}
+
 TEST(FallAndReceiveTest, ASubstituteFallsInPlaceOfAnAnsweredWord) {
     Lesson game(kPictureScene,
                 {WordsOf("Question", {"dog", "fish"}), WordsOf("Example", {"dog", "fish"}), WordsOf("temp", {"cat"})});

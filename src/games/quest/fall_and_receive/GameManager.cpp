@@ -79,6 +79,14 @@ void GameManager::CheckEndingComplete() {
     }
 }
 
+void GameManager::PassRound() {
+    if (TopBarManager::instance->SkipCandy()) {
+        DelayedCall(kNextRoundAfter, Bind(&GameManager::NextRound));
+    } else {
+        DelayedCall(kEndingAfter, Bind(&GameManager::EndingEffectShow));
+    }
+}
+
 void GameManager::NextRound() {
     QuestManager::Instance->StepOn(*this);
 }

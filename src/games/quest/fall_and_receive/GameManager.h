@@ -25,6 +25,8 @@ public:
 
     void GameStart();
     void QuestCheckWordConfirm(const std::string& _userAnswer, const std::string& _adminAnswer);
+    /// For a round that no example can answer: its candy's place stays empty, and the game goes on as after a catch.
+    void PassRound();
 
 protected:
     void OnCreate() override { instance = this; }

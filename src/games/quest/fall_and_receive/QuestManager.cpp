@@ -38,10 +38,12 @@ void QuestManager::setConfig() {
     questionWord = Game().questionWord;
     examplesWord = Game().exampleWord;
     tempWord = Game().tempWord;
-    // A question that no example answers could never be won.
+    // A question that no example answers could never be won. A letter is asked in the other case than it shows,
+    // which its own entry does not show, so such a round is passed over instead.
     for (const Word& word : questionWord) {
         const auto answers = [&](const Word& item) { return IsAnswer(item, word); };
-        if (std::ranges::none_of(examplesWord, answers)) examplesWord.push_back(word);
+        if (Game().GCG != GameCategory::UpperLower_LowerUpper && std::ranges::none_of(examplesWord, answers))
+            examplesWord.push_back(word);
     }
     for (Words* list : {&questionWord, &examplesWord, &tempWord}) Utils::DifferRandom(*list);
     Log::Info("QuestManager questionWord:{}", questionWord.size());
@@ -64,6 +66,13 @@ void QuestManager::SetRound() {
     Game().GS = GameState::READY;
     QuestSpriteRenderer(currentRound);
     onQuestDown();
+    // When every example would be skipped, they all come round again.
+    const bool allSkipped = std::ranges::all_of(examplesWord, [&](const Word& item) { return IsSkipped(item); });
+    const auto falls = [&](const Word& item) { return IsAnswer(item, questWord) && (allSkipped || !IsSkipped(item)); };
+    if (!Game().IsTeacherMode() && std::ranges::none_of(examplesWord, falls)) {
+        Log::Error("No example answers \"{}\", so its round is passed over", questWord.name);
+        return Game().PassRound();
+    }
     Invoke(&QuestManager::StartGo, kLeadIn);
 }
 
