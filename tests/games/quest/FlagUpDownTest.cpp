@@ -1,5 +1,6 @@
 #include "games/quest/Lessons.h"
 #include "games/quest/flag_up_down/QuestManager.h"
+#include "kit/GameHistoryManager.h"
 
 namespace pemby {
 namespace {
@@ -16,6 +17,11 @@ void Raise(Lesson& game, bool right) {
     const std::vector<Shown> flags = AwaitFlags(game);
     game.child.Press(flags.at((flags.at(0).word == game.child.LastSaid()) == right ? 0 : 1).Centre());
     game.child.Release();
+}
+
+/// As saved for the parents.
+int RecordedCorrect() {
+    return GameHistory::FromJson(Files::ReadText(GameHistoryManager::instance->jsonFilePathAll)).value().CorrectAnswers;
 }
 
 TEST(FlagUpDownTest, ATimeOutAWrongFlagAndARightOneKeepTheirTimings) {
@@ -79,6 +85,21 @@ TEST(FlagUpDownTest, ATeachersStepLeavesTheOldRoundsReactionBehind) {
         EXPECT_NEAR(game.UntilHeard("wrong_"), 3 + 0.2, kSlack) << "after a wrong flag, the new countdown runs out";
         EXPECT_EQ(game.child.TimesHeard("tick") - ticks, 3);
         EXPECT_EQ(game.child.Said().size() - said, 1U) << "the new question is asked once";
+    }
+}
+
+TEST(FlagUpDownTest, ARightFlagKeepsItsCandyThroughATeachersStep) {
+    // The candy is due 2 s after the flag, and the way on to the next question 2 s after that.
+    for (const float stepAfter : {1.0f, 3.0f}) {
+        Lesson game("*_FlagUpDown_Sound_To_Pic_M");
+        const int recorded = RecordedCorrect();
+        Raise(game, true);
+        game.child.Wait(stepAfter);
+        game.app.TapPicture("Next");
+        game.child.Wait(4);
+        EXPECT_EQ(game.child.Candies(), 1) << "a step " << stepAfter << " s after the flag";
+        EXPECT_EQ(RecordedCorrect() - recorded, 1) << "a step " << stepAfter << " s after the flag";
+        EXPECT_EQ(FlagUpDown::QuestManager::instance->_countManager->count(), 2) << "and no round is skipped";
     }
 }
 

@@ -142,6 +142,13 @@ void GameManager::DelayCandyCall() {
     Invoke(&GameManager::NextQuestWaitFor, kRest);
 }
 
+// A teacher may step on before a right flag's candy is due. The step replaces the way on to the next question, not
+// what the flag earned.
+void GameManager::LeaveForNewRound() {
+    if (IsInvoking(&GameManager::DelayCandyCall)) isCandy = TopBarManager::instance->GetCandy();
+    AbandonRound();
+}
+
 void GameManager::NextQuestWaitFor() {
     if (MyLifeCount <= 0) return EndGame();
     QuestManager& quest = *QuestManager::instance;

@@ -35,6 +35,8 @@ public:
     void GameStart();
     void timeCloudvisible();
     void QuestCheckWordConfirm(Hand _upHand, const std::string& _userAnswer, const std::string& _adminAnswer);
+    /// Drops what the round before still had coming, but for the candy of a right flag: that is given at once.
+    void LeaveForNewRound();
 
 protected:
     void OnCreate() override { instance = this; }

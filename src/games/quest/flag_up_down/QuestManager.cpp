@@ -71,7 +71,7 @@ void QuestManager::SetGame(int count) {
 }
 
 void QuestManager::SetRound() {
-    Game().AbandonRound();
+    Game().LeaveForNewRound();
     Game().GS = GameState::READY;
     QuestSpriteRenderer(currentRound);
     Game().isAorAN ? DealArticles() : DealAnswers();
