@@ -135,8 +135,12 @@ bool Display::Present() {
     } catch (const std::exception& error) {
         Log::Error("{}; the window is given whole frames from now on", error.what());
         handles_->part.reset();
+        // The driver learns the window's size at a swap, and none was made while the window was given parts: without
+        // this one, whole frames would be drawn at the size that the window had when it opened.
+        SDL_RenderPresent(handles_->device.get());
         renderer_.CopyToScreen(Renderer::Copy::Whole);
         renderer_.Invalidate();
+        return Present();
     }
     return true;
 }
