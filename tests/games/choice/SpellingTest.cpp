@@ -8,6 +8,7 @@ namespace {
 
 using namespace LetterDragging;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -260,6 +261,84 @@ TEST_F(SpellingTest, ABlockStandsStillWhileTheTeacherHasPaused) {
     app->TapPicture("play");
     child.Wait(0.6f);
     EXPECT_THAT(OpenBlanks(child), ElementsAre(1, 2));
+}
+
+TEST_F(SpellingTest, APieceLetGoInThePauseIsTakenAgainWhereItLies) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> words;
+        const char* picture;
+        const char* piece;
+        std::vector<size_t> open;  ///< Once it is in the first blank.
+    };
+    for (const Case& c : {Case{"*_WordScramble_RANDOM_ALL_M", {"cat"}, "block", "c", {1, 2}},
+                          Case{"*_FillInTheBlanks_*", {}, "block", "c", {1, 2}},
+                          Case{"*_MixMatchSentence_*_M", {"go/home"}, "cloth", "go", {1}}}) {
+        SCOPED_TRACE(c.scene);
+        Child& child = Launch(c.scene, c.words);
+        // The free spelling card has no teacher's menu; its clock is stopped as the menu would stop it.
+        const bool menu = HeadlessApp::SettingsOf(HeadlessApp::SceneLike(c.scene)).teacher;
+        const auto pause = [&](bool paused) {
+            if (menu) {
+                app->TapPicture(paused ? "pause" : "play");
+            } else {
+                Time::SetScale(paused ? 0 : 1);
+            }
+        };
+        const auto seen = [&](Vec2 near) {
+            std::vector<Piece> pieces = Pieces(child, c.picture);
+            std::erase_if(pieces, [&](const Piece& piece) { return piece.text != c.piece; });
+            return std::ranges::min(pieces, {}, [&](const Piece& piece) { return Distance(piece.at, near); }).at;
+        };
+        const Vec2 blank = Pieces(child, "blank").at(0).at;
+        // Left of the blanks and a little below them, clear of every other piece.
+        const Vec2 aside = blank - Child::Area({}, {4, 0.5f}).Size();
+        pause(true);
+        child.Drag(seen(aside), aside);
+        child.Wait(1);
+        EXPECT_LT(Distance(seen(aside), aside), 1);
+        child.Drag(seen(aside), blank);
+        pause(false);
+        child.Wait(0.6f);
+        EXPECT_THAT(OpenBlanks(child, c.picture), ElementsAreArray(c.open));
+        EXPECT_EQ(child.TimesHeard("wrong_"), 0);
+    }
+}
+
+TEST_F(SpellingTest, ADropInThePauseIsNeverJudgedWrong) {
+    struct Case {
+        const char* scene;
+        const char* words;
+        const char* picture;
+        const char* wrong;
+        size_t wrongBlank;
+        const char* right;
+        size_t rightBlank;
+        std::vector<size_t> open;  ///< Once the right one is in.
+    };
+    for (const Case& c : {Case{"*_WordScramble_RANDOM_ALL_M", "cat", "block", "a", 2, "c", 0, {1, 2}},
+                          Case{"*_MixMatchSentence_*_M", "I/go/home", "cloth", "I", 2, "go", 1, {0, 2}}}) {
+        SCOPED_TRACE(c.scene);
+        Child& child = Launch(c.scene, {c.words});
+        const auto at = [&](std::string_view text) {
+            const std::vector<Piece> pieces = Pieces(child, c.picture);
+            return std::ranges::find(pieces, text, &Piece::text)->at;
+        };
+        const std::vector<Piece> blanks = Pieces(child, "blank");
+        const Vec2 home = at(c.wrong);
+        app->TapPicture("pause");
+        child.Drag(home, blanks.at(c.wrongBlank).at);
+        child.Drag(at(c.right), blanks.at(c.rightBlank).at);
+        child.Wait(1);
+        EXPECT_EQ(child.TimesHeard("wrong_"), 0) << "while paused";
+
+        app->TapPicture("play");
+        child.Wait(0.6f);
+        EXPECT_EQ(child.TimesHeard("wrong_"), 0) << "after the pause";
+        EXPECT_THAT(OpenBlanks(child, c.picture), ElementsAreArray(c.open)) << "the right one is in";
+        // The row may have closed up where the right one was.
+        EXPECT_NEAR(at(c.wrong).y, home.y, 1) << "the wrong one is back in its row";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/choice/common/LetterBlock.h"
 
+#include "games/choice/common/HeldDrop.h"
 #include "games/choice/common/SpellingCard.h"
 #include "kit/AudioManager.h"
 #include "platform/core/Strings.h"
@@ -67,6 +68,7 @@ void LetterBlock::Glide(const std::function<void()>& move) {
 }
 
 void LetterBlock::Lift(float scale) {
+    HeldDrop::Release(Object());
     // A block that is caught in the middle of a glide must not trail behind the finger.
     Tweens::Kill(*looks);
     looks->localPosition = {};

@@ -9,7 +9,8 @@
 namespace pemby::Choice {
 
 /// The base of every `DragDropAlphabet`. Its object is the hit area and is always where the rules have put it; only
-/// its looks take time to get there.
+/// its looks take time to get there. A block that the teacher lets go in a pause lies where it was let go until the
+/// game goes on (`HeldDrop`).
 class LetterBlock : public Component {
 public:
     Ref<GameObject> looks;
@@ -34,7 +35,8 @@ protected:
     virtual void OnEndDrag() = 0;
     virtual void OnPointerClick() = 0;
 
-    /// Takes it out of its row and over everything else on its canvas, where the pointer passes through it.
+    /// Takes it out of its row, or up from where a pause left it, and over everything else on its canvas, where the
+    /// pointer passes through it.
     void Lift(float scale);
     /// Makes it the last child of `parent`, in the middle, and lets it be touched again.
     void SetDown(GameObject& parent, float scale);

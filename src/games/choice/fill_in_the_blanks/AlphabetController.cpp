@@ -1,5 +1,6 @@
 #include "games/choice/fill_in_the_blanks/AlphabetController.h"
 
+#include "games/choice/common/HeldDrop.h"
 #include "games/choice/fill_in_the_blanks/GameManager.h"
 #include "kit/AudioManager.h"
 #include "platform/motion/Tween.h"
@@ -22,6 +23,8 @@ void DragDropAlphabet::Vanish() {
 void DragDropAlphabet::OnBeginDrag() {
     const AlphabetController& keyboard = *GameManager::instance->alphabetController;
     const bool isKey = Object().Parent() == &keyboard.Object();
+    // A placed letter, and not a copy that the teacher's pause left lying beside the blanks.
+    outOfBlank_ = Object().Parent()->tag == Choice::BlankRow::kOpen;
     dragged_ = isKey ? keyboard.MakeBlock(keyboard.Object(), VisibleFace()).Object().Get<DragDropAlphabet>() : this;
     dragged_->Lift(kLetterScale);
     keyboard.Say(letter());
@@ -32,13 +35,20 @@ void DragDropAlphabet::OnDrag(Vec2 pointer) {
 }
 
 void DragDropAlphabet::OnEndDrag() {
-    if (GameObject* blank = dragged_->NearestBlank()) {
+    // By the time that a drop in the pause is judged, a key may have handed out another copy.
+    Choice::HeldDrop::Judge(dragged_->Object(), Bind([this, dropped = dragged_, outOfBlank = outOfBlank_](bool) {
+                                Drop(*dropped, outOfBlank);
+                            }));
+}
+
+void DragDropAlphabet::Drop(DragDropAlphabet& dropped, bool outOfBlank) {
+    if (GameObject* blank = dropped.NearestBlank()) {
         if (auto* replaced = blank->GetInChildren<LetterBlock>()) replaced->Object().DestroyNow();
-        dragged_->Glide([&] { dragged_->SetDown(*blank, kLetterScale); });
+        dropped.Glide([&] { dropped.SetDown(*blank, kLetterScale); });
         AudioManager::Instance->PlayEffAudio("Game13 - Block on the target", 1);
     } else {
-        dragged_->Vanish();
-        if (dragged_.Get() != this) return;
+        dropped.Vanish();
+        if (!outOfBlank) return;
         UIManager::DestroySound();
     }
     GameManager::instance->mainImageController->nowWordItem().OnCheckAnswer();

@@ -19,7 +19,11 @@ protected:
     void OnPointerClick() override;
 
 private:
+    /// `outOfBlank`: it was taken out of a blank, and so is taken off the card when it is let go away from them.
+    void Drop(DragDropAlphabet& dropped, bool outOfBlank);
+
     Ref<DragDropAlphabet> dragged_;  ///< A key's copy, or a placed letter itself.
+    bool outOfBlank_ = false;        ///< Of `dragged_`.
 };
 
 /// On the parent of the keys.

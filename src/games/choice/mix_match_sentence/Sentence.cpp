@@ -1,5 +1,6 @@
 #include "games/choice/mix_match_sentence/Sentence.h"
 
+#include "games/choice/common/HeldDrop.h"
 #include "games/choice/mix_match_sentence/GameManeger.h"
 #include "kit/Utils.h"
 #include "kit/widgets/Effects.h"
@@ -40,6 +41,7 @@ void Trigger::PointerDown() {
 
 void Trigger::BeginDrag() {
     if (!isInOriginPos) return;
+    Choice::HeldDrop::Release(Object());
     Tweens::Kill(Object());
     if (!originPos) originPos = Object().localPosition;
     Object().SetSiblingIndex(Object().Parent()->ChildCount() - 1);
@@ -50,11 +52,14 @@ void Trigger::Drag(Vec2 pointer) {
 }
 
 void Trigger::EndDrag() {
-    if (!isInOriginPos) return;
+    if (isInOriginPos) Choice::HeldDrop::Judge(Object(), Bind(&Trigger::Drop));
+}
+
+void Trigger::Drop(bool madeInPause) {
     Tweens::Move(Object(), ReturnAnswerPos(), kGlideTime).SetEase(Ease::OutCubic);
     Blank* blank = FittingBlank();
     if (!blank) {
-        GameManeger::inst->OnMissed();
+        if (!madeInPause) GameManeger::inst->OnMissed();
         return;
     }
     blank->filled = true;

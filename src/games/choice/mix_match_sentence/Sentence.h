@@ -27,6 +27,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void Drop(bool madeInPause);
     /// Of the empty blanks of its own word that it touches, the one that it touched first; or null.
     Blank* FittingBlank() const;
 

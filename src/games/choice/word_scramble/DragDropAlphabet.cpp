@@ -1,5 +1,6 @@
 #include "games/choice/word_scramble/DragDropAlphabet.h"
 
+#include "games/choice/common/HeldDrop.h"
 #include "games/choice/word_scramble/AlphabetController.h"
 #include "games/choice/word_scramble/GameManager.h"
 #include "games/choice/word_scramble/MainImageController.h"
@@ -40,11 +41,17 @@ void DragDropAlphabet::OnBeginDrag() {
 }
 
 void DragDropAlphabet::OnEndDrag() {
+    Choice::HeldDrop::Judge(Object(), Bind(&DragDropAlphabet::Drop));
+}
+
+void DragDropAlphabet::Drop(bool madeInPause) {
     GameObject* blank = NearestBlank();
     if (!blank) {
         GoHome(kGridAfterMiss);
     } else if (ToLower(blank->name) == letter()) {
         Land(*blank);
+    } else if (madeInPause) {
+        GoHome(kGridAfterMiss);
     } else {
         GameManager::instance->quizManager->OnWrongLetter();
         Effects::Wiggle(*blank);

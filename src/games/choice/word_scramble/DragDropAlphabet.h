@@ -20,6 +20,7 @@ protected:
     void OnPointerClick() override;
 
 private:
+    void Drop(bool madeInPause);
     void Land(GameObject& blank);
     /// The row closes its gaps, and is frozen again after `gridTime`.
     void GoHome(float gridTime);
