@@ -103,6 +103,22 @@ TEST(FlagUpDownTest, ARightFlagKeepsItsCandyThroughATeachersStep) {
     }
 }
 
+TEST(FlagUpDownTest, AQuestionThatNamesNoArticleIsPassedOverWithoutACandy) {
+    Lesson game("L4B2W3_FlagUpDown_Word_To_Pic_G", {{{"Question", "egg_an", "text_an_1f41", "egg"},
+                                                     {"Example", "egg_a", "text_a_0821", "egg"},
+                                                     {"Question", "pig", "pig", "pig"},
+                                                     {"wordSound", "a", "", "word_a"},
+                                                     {"wordSound", "an", "", "an"}}});
+    game.child.NoteMistake();
+    try {
+        PlayerEntry::Of("FlagUpDown")(game.child);
+    } catch (const Child::Done&) {
+    }
+    EXPECT_TRUE(game.app.Celebrating());
+    EXPECT_EQ(game.child.Candies(), 1);
+    EXPECT_EQ(game.app.TakeErrors().size(), 1);
+}
+
 TEST(FlagUpDownTest, TheCounterMovesTheRoundOneStepAtATime) {
     Lesson game("*_FlagUpDown_Sound_To_Pic_M");
     AwaitFlags(game);

@@ -149,6 +149,11 @@ void GameManager::LeaveForNewRound() {
     AbandonRound();
 }
 
+void GameManager::PassRound() {
+    isCandy = TopBarManager::instance->SkipCandy();
+    Invoke(&GameManager::NextQuestWaitFor, kRest);
+}
+
 void GameManager::NextQuestWaitFor() {
     if (MyLifeCount <= 0) return EndGame();
     QuestManager& quest = *QuestManager::instance;

@@ -37,6 +37,8 @@ public:
     void QuestCheckWordConfirm(Hand _upHand, const std::string& _userAnswer, const std::string& _adminAnswer);
     /// Drops what the round before still had coming, but for the candy of a right flag: that is given at once.
     void LeaveForNewRound();
+    /// For a round that cannot be asked: its candy's place stays empty, and the game goes on as after a right flag.
+    void PassRound();
 
 protected:
     void OnCreate() override { instance = this; }

@@ -74,6 +74,11 @@ void QuestManager::SetRound() {
     Game().LeaveForNewRound();
     Game().GS = GameState::READY;
     QuestSpriteRenderer(currentRound);
+    // Without an article no flag could answer it.
+    if (Game().isAorAN && PartOf(questWord, 1).empty() && !Game().IsTeacherMode()) {
+        Log::Error("The question \"{}\" names no article, so its round is passed over", questWord.name);
+        return Game().PassRound();
+    }
     Game().isAorAN ? DealArticles() : DealAnswers();
     Game().GameStart();
 }
