@@ -57,6 +57,7 @@ TEST(OlympicTest, WhenDistractorsRunOutNoLookAlikeOfTheAnswerIsDealt) {
     const std::string scene = HeadlessApp::SceneLike("*_Olympic_Letter_To_Pic_G");
     std::vector<Entry> list = WordsOf("_word", {"dog", "duck", "door", "fish"});
     list.push_back({"word", "dog", "dog", "dog"});
+    list.push_back({"phonics", "d", "letter_d_lower", "p_d"});
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         HeadlessApp app({.seed = seed});
         app.ReplaceWordList(scene, list);
@@ -73,6 +74,20 @@ TEST(OlympicTest, AQuestionThatTheExamplesLackIsStillInABox) {
     QuestTests::Lesson lesson("*_Olympic_Sound_To_Pic_G",
                               {WordsOf("word", {"dog"}), WordsOf("_word", {"duck", "door", "fish", "cat"})});
     EXPECT_TRUE(Find(WatchFlash(lesson.child), "dog"));
+}
+
+TEST(OlympicTest, ALetterThatTheLessonCannotShowIsPassedOverWithoutACandy) {
+    QuestTests::Lesson lesson("*_Olympic_Letter_To_Pic_G", {QuestTests::WordsOf("word", {"goat", "dog"}),
+                                                            QuestTests::WordsOf("_word", {"goat", "dog"}),
+                                                            {{"phonics", "d", "letter_d_lower", "p_d"}}});
+    lesson.child.NoteMistake();
+    try {
+        PlayerEntry::Of("Olympic")(lesson.child);
+    } catch (const Child::Done&) {
+    }
+    EXPECT_TRUE(lesson.app.Celebrating());
+    EXPECT_EQ(lesson.child.Candies(), 1);
+    EXPECT_EQ(lesson.app.TakeErrors().size(), 1);
 }
 
 TEST(OlympicTest, WhileTheTeacherHasPausedABoxOnlySaysItsWord) {

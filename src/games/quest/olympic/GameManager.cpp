@@ -61,6 +61,12 @@ void GameManager::SuccessPlayer() {
     Quest::MaxUtil::DelayedCall(*this, Bind(&GameManager::NextRound), kCandyPause);
 }
 
+void GameManager::PassRound() {
+    if (IsTeacherMode()) return;
+    isCandy = TopBarManager::instance->SkipCandy();
+    Quest::MaxUtil::DelayedCall(*this, Bind(&GameManager::NextRound), kCandyPause);
+}
+
 void GameManager::NextRound() {
     SetAnimation("question", "dish idle");
     isCandy ? QuestManager::instance->_countManager->NextCount() : EndingScene();

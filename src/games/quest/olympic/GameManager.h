@@ -31,6 +31,8 @@ public:
     std::string AcceptedName(const Word& question) const;
 
     void GameReady();
+    /// For a round that cannot be asked: its candy's place stays empty, and the game goes on as after a right box.
+    void PassRound();
     /// Opens the round for picks, and asks its question aloud.
     void GameStart();
 

@@ -4,6 +4,7 @@
 #include "kit/Deal.h"
 #include "kit/Utils.h"
 #include "kit/widgets/Effects.h"
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/motion/Tween.h"
 
@@ -42,6 +43,12 @@ void QuestManager::SetRound() {
     Game().AbandonRound();
     TakeQuestion();
     Game().GameReady();
+    // A letter that the lesson has no picture or sound of can only be asked in writing.
+    if (Game().Rules().asksByLetter && !AskingWord() && Game().VelmoQuestOutPutTpye != GameOutPutTpye::TEXT) {
+        Log::Error("The letters of the lesson lack that of \"{}\", so its round is passed over", questWord.name);
+        question->Clear();
+        return Game().PassRound();
+    }
     DealExamples();
     QuestSpriteRenderer();
     Utils::DifferRandom(shakeExamplesWord);
