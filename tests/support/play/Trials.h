@@ -28,9 +28,9 @@ TrialResult PlayThrough(const TrialDef& def);
 TrialResult Monkey(const TrialDef& def, int events);
 
 /// Word lists and pictures that a level pack may hold although they fit no round well: an empty, a one-word and an
-/// all-alike list, ones of which a part cannot be loaded, a second list that lacks the answer, is shorter or longer than
-/// the first or out of step with it, an answer twice, and pictures of odd shapes. With each the player must still come
-/// to the end, a few times as late as with the scene's own list at the most, with what it won in the play record.
+/// all-alike list, ones of which a part cannot be loaded, a second list that lacks the answer, is shorter or longer
+/// than the first or out of step with it, an answer twice, and pictures of odd shapes. With each the player must still
+/// come to the end, a few times as late as with the scene's own list at the most, with what it won in the play record.
 void OddContent(const TrialDef& def);
 
 }  // namespace pemby
