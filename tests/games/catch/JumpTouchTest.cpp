@@ -189,52 +189,62 @@ TEST_P(JumpTouchKindTest, AFruitCaughtAsItPassesItsExitStillLeadsToTheNextQuesti
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JumpTouchKindTest, Values("STUDY", "TEXT_IMAGE"));
 
-/// Level packs carry pictures of many sizes, which the fruit draws in a slot of its own.
-class JumpTouchPictureTest : public JumpTouchTest, public WithParamInterface<int> {
+/// Level packs carry pictures of many sizes and shapes, which the fruit draws in a slot of its own.
+class JumpTouchPictureTest : public JumpTouchTest, public WithParamInterface<Vec2> {
 protected:
-    /// Every word shows one square picture of `side` pixels.
-    void LaunchWithPictures(const std::string& pattern, int side) {
+    /// Every word shows one picture of that many pixels.
+    void LaunchWithPictures(const std::string& pattern, Vec2 pixels) {
         const std::string scene = HeadlessApp::SceneLike(pattern);
-        const std::string picture = fmt::format("square_{}", side);
+        const std::string picture = fmt::format("plain_{}x{}", pixels.x, pixels.y);
         app.ReplaceWordList(scene, {{"word", "cat", picture, "cat"}, {"word", "dog", picture, "dog"}});
-        Bitmap square = Bitmap::Transparent(side, side);
-        std::ranges::fill(square.pixels, 255);
-        square.SavePng(Folders::Persistent() / "Resources" / ResourceFolderOf(scene).value() / "Images" /
-                       (picture + ".png"));
+        Bitmap plain = Bitmap::Transparent(int(pixels.x), int(pixels.y));
+        std::ranges::fill(plain.pixels, 255);
+        plain.SavePng(Folders::Persistent() / "Resources" / ResourceFolderOf(scene).value() / "Images" /
+                      (picture + ".png"));
         app.Launch(scene);
     }
-};
 
-TEST_P(JumpTouchPictureTest, AFruitGoesAsFarAndIsCaughtAsLateWhateverThePixelsOfItsPicture) {
-    LaunchWithPictures("*_JumpTouch_STUDY_G", GetParam());
-    // Only fruit comes near the runner.
-    const auto stepPastHurdles = [&] {
+    /// Only fruit comes near the runner.
+    void StepPastHurdles() {
         for (CatchObject* item : Game().Object().AllInChildren<CatchObject>()) {
             if (!item->wordSprite) item->Object().Get<Collider>()->SetEnabled(false);
         }
         app.Step();
-    };
+    }
+};
+
+TEST_P(JumpTouchPictureTest, AFruitGoesAsFarAndIsCaughtAsEarlyAndAsLateWhateverThePixelsOfItsPicture) {
+    LaunchWithPictures("*_JumpTouch_STUDY_G", GetParam());
     const Ref<CatchObject> passing = NextQuiz();
-    const float drawnWidth = passing->wordSprite->WorldBounds().Size().x;
+    const float slot = passing->wordSprite->fit.x;
     float lastX = 0;
     while (passing) {
         lastX = passing->Object().Position().x;
-        stepPastHurdles();
+        StepPastHurdles();
     }
-    EXPECT_NEAR(lastX + drawnWidth, Screen::View().Centre().x, 2 * CatchObject::kSpeed * kFrame);
+    // Where a fruit with a square picture goes: its whole slot has passed the middle of the view.
+    EXPECT_NEAR(lastX + slot, Screen::View().Centre().x, 2 * CatchObject::kSpeed * kFrame);
 
-    // The child's latest jump: a fifth of a second before the fruit is over the runner.
-    const Ref<CatchObject> late = NextQuiz();
-    while (late && late->Object().Position().x > DinoController::kHomeX + CatchObject::kSpeed * 0.2f) {
-        stepPastHurdles();
+    // From a child's earliest jump, a second before the fruit is over the runner, to the latest, a fifth of one.
+    for (const float lead : {1.0f, 0.6f, 0.3f, 0.2f}) {
+        const Ref<CatchObject> fruit = NextQuiz();
+        while (fruit && fruit->Object().Position().x > DinoController::kHomeX + CatchObject::kSpeed * lead) {
+            StepPastHurdles();
+        }
+        ASSERT_TRUE(fruit) << "the fruit went before it was near";
+        Runner().Jump();
+        EXPECT_TRUE(app.WaitUntil([&] { return !fruit || !InPlay(); }));
+        EXPECT_TRUE(fruit && Runner().isCorrect()) << "a jump " << lead << " s ahead missed the fruit";
+        if (!InPlay()) TimeUntil(InPlay);
     }
-    ASSERT_TRUE(late) << "the fruit went before it was near";
-    Runner().Jump();
-    EXPECT_TRUE(app.WaitUntil([&] { return !late || !InPlay(); }));
-    EXPECT_TRUE(late && Runner().isCorrect()) << "the fruit was taken away before the runner reached it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, JumpTouchPictureTest, Values(128, 1000));
+INSTANTIATE_TEST_SUITE_P(Pixels, JumpTouchPictureTest,
+                         Values(Vec2{128, 128}, Vec2{1000, 1000}, Vec2{500, 1000}, Vec2{300, 1000}, Vec2{1000, 500},
+                                Vec2{1000, 300}),
+                         [](const TestParamInfo<Vec2>& info) {
+                             return fmt::format("{}x{}", int(info.param.x), int(info.param.y));
+                         });
 
 }  // namespace
 }  // namespace pemby::JumpTouch

@@ -68,9 +68,10 @@ void CatchObject::MoveStop() {
     Object().Get<Rigidbody>()->velocity = {};
 }
 
-// By the slot that the picture is drawn in, since a lesson's pictures come in any number of pixels.
+// By the slot that the picture is drawn in, not by the picture: a narrow one would go while the runner can still reach
+// it, since the view's middle is ahead of the runner.
 float CatchObject::ExitX() const {
-    return Screen::View().Centre().x - wordSprite->LocalBounds().Size().x;
+    return Screen::View().Centre().x - wordSprite->fit.x;
 }
 
 Routine CatchObject::ScreenOut() {
