@@ -167,6 +167,71 @@ TEST_F(JumpTouchTest, ASingleShadowCanBeAnswered) {
     EXPECT_TRUE(Ended());
 }
 
+/// A lesson and its lists, and the candies that they can give.
+struct OddLists {
+    const char* scene;
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+    int candies;
+};
+
+void PrintTo(const OddLists& lists, std::ostream* out) {
+    *out << lists.scene;
+}
+
+class JumpTouchOddListsTest : public JumpTouchTest, public WithParamInterface<OddLists> {
+protected:
+    /// Whether a fruit that shows `name` answers the question, as the window shows it.
+    static bool Answers(const std::string& name) {
+        const GameManager& game = Game();
+        switch (game.task()) {
+            case Task::FindLetter:
+                return name == LetterAt(game.wordInfo.at(size_t(game.quizNum)).name, game.CheckedLetter());
+            case Task::FindInitial: return Catch::FirstLetter(name) == game.phonicsInfo.at(size_t(game.quizNum)).name;
+            default: return name == game.wordInfo.at(size_t(game.quizNum)).name;
+        }
+    }
+};
+
+// A fruit that shows the asked word is right, from whichever place of the list it has come.
+TEST_P(JumpTouchOddListsTest, EndsWhenNoMoreCanBeAskedAndJudgesWhatItShows) {
+    std::vector<List> lists;
+    for (const auto& [type, names] : GetParam().lists) lists.push_back({type, names});
+    Launch(GetParam().scene, lists);
+    int caught = 0;
+    for (; caught < 10 && !Ended(); ++caught) {
+        CatchObject& fruit = NextQuizWhere(Answers);
+        fruit.Touch();
+        ASSERT_TRUE(Runner().isCorrect()) << fruit.Shown().name;
+        TimeUntil([] { return InPlay() || Ended(); });
+        app.Step();
+    }
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(caught, GetParam().candies);
+    EXPECT_EQ(TopBarManager::instance->candyCount, GetParam().candies);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, JumpTouchOddListsTest,
+    Values(OddLists{"*_JumpTouch_TEXT_IMAGE_G", {{"word", {"cat", "cat", "cat", "cat"}}}, 4},
+           OddLists{
+               "*_JumpTouch_SHADOW_IMAGE_G", {{"word", {"cat", "cat", "cat"}}, {"shadow", {"cat", "cat", "cat"}}}, 3},
+           // A word without its silhouette, or without the letter that it is asked for, cannot be asked.
+           OddLists{"*_JumpTouch_SHADOW_IMAGE_G", {{"word", {"cat", "dog", "pig"}}, {"shadow", {"dog"}}}, 1},
+           OddLists{"*_JumpTouch_BLANK_PHONICS_G", {{"word", {"cat", "dog", "pig"}}, {"phonics", {"d", "f"}}}, 1},
+           OddLists{"*_JumpTouch_BLANK_PHONICS_E_G", {{"word", {"cat", "dog"}}, {"phonics", {"t", "c"}}}, 1},
+           // Nor a word whose first letter is not among the letters; and the extra words give no candies of their own.
+           OddLists{"*_JumpTouch_PHONICS_IMAGE_G",
+                    {{"word", {"jet", "key", "lion", "goat", "hat"}}, {"phonics", {"j", "k"}}, {"extra", {"igloo"}}},
+                    2},
+           OddLists{"*_JumpTouch_PHONICS_IMAGE_G",
+                    {{"word", {"jet", "key", "lion"}},
+                     {"phonics", {"j", "k", "l"}},
+                     {"extra", {"jam", "kite", "leaf", "lemon"}}},
+                    3}),
+    [](const TestParamInfo<OddLists>& info) {
+        return fmt::format("{}_{}", std::string_view(info.param.scene).substr(12), info.index);
+    });
+
 class JumpTouchKindTest : public JumpTouchTest, public WithParamInterface<const char*> {};
 
 TEST_P(JumpTouchKindTest, AFruitCaughtAsItPassesItsExitStillLeadsToTheNextQuestion) {
