@@ -49,7 +49,7 @@ bool GameManager::SendsAnAnswer() {
 }
 
 void GameManager::PassOver() {
-    Log::Warning("Round {} cannot be asked with the letters of the word list, and goes without a candy", Round() + 1);
+    Log::Warning("Round {} cannot be asked with the word list, and goes without a candy", Round() + 1);
     if (!count->IsMax()) return count->NextCount();
     spawner.Stop();
     SetGameState(GameState::END);
