@@ -167,6 +167,71 @@ TEST_F(JumpTouchTest, ASingleShadowCanBeAnswered) {
     EXPECT_TRUE(Ended());
 }
 
+/// A lesson and its lists, and the candies that they can give.
+struct OddLists {
+    const char* scene;
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+    int candies;
+};
+
+void PrintTo(const OddLists& lists, std::ostream* out) {
+    *out << lists.scene;
+}
+
+class JumpTouchOddListsTest : public JumpTouchTest, public WithParamInterface<OddLists> {
+protected:
+    /// Whether a fruit that shows `name` answers the question, as the window shows it.
+    static bool Answers(const std::string& name) {
+        const GameManager& game = Game();
+        switch (game.task()) {
+            case Task::FindLetter:
+                return name == LetterAt(game.wordInfo.at(size_t(game.quizNum)).name, game.CheckedLetter());
+            case Task::FindInitial: return Catch::FirstLetter(name) == game.phonicsInfo.at(size_t(game.quizNum)).name;
+            default: return name == game.wordInfo.at(size_t(game.quizNum)).name;
+        }
+    }
+};
+
+// A fruit that shows the asked word is right, from whichever place of the list it has come.
+TEST_P(JumpTouchOddListsTest, EndsWhenNoMoreCanBeAskedAndJudgesWhatItShows) {
+    std::vector<List> lists;
+    for (const auto& [type, names] : GetParam().lists) lists.push_back({type, names});
+    Launch(GetParam().scene, lists);
+    int caught = 0;
+    for (; caught < 10 && !Ended(); ++caught) {
+        CatchObject& fruit = NextQuizWhere(Answers);
+        fruit.Touch();
+        ASSERT_TRUE(Runner().isCorrect()) << fruit.Shown().name;
+        TimeUntil([] { return InPlay() || Ended(); });
+        app.Step();
+    }
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(caught, GetParam().candies);
+    EXPECT_EQ(TopBarManager::instance->candyCount, GetParam().candies);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, JumpTouchOddListsTest,
+    Values(OddLists{"*_JumpTouch_TEXT_IMAGE_G", {{"word", {"cat", "cat", "cat", "cat"}}}, 4},
+           OddLists{
+               "*_JumpTouch_SHADOW_IMAGE_G", {{"word", {"cat", "cat", "cat"}}, {"shadow", {"cat", "cat", "cat"}}}, 3},
+           // A word without its silhouette, or without the letter that it is asked for, cannot be asked.
+           OddLists{"*_JumpTouch_SHADOW_IMAGE_G", {{"word", {"cat", "dog", "pig"}}, {"shadow", {"dog"}}}, 1},
+           OddLists{"*_JumpTouch_BLANK_PHONICS_G", {{"word", {"cat", "dog", "pig"}}, {"phonics", {"d", "f"}}}, 1},
+           OddLists{"*_JumpTouch_BLANK_PHONICS_E_G", {{"word", {"cat", "dog"}}, {"phonics", {"t", "c"}}}, 1},
+           // Nor a word whose first letter is not among the letters; and the extra words give no candies of their own.
+           OddLists{"*_JumpTouch_PHONICS_IMAGE_G",
+                    {{"word", {"jet", "key", "lion", "goat", "hat"}}, {"phonics", {"j", "k"}}, {"extra", {"igloo"}}},
+                    2},
+           OddLists{"*_JumpTouch_PHONICS_IMAGE_G",
+                    {{"word", {"jet", "key", "lion"}},
+                     {"phonics", {"j", "k", "l"}},
+                     {"extra", {"jam", "kite", "leaf", "lemon"}}},
+                    3}),
+    [](const TestParamInfo<OddLists>& info) {
+        return fmt::format("{}_{}", std::string_view(info.param.scene).substr(12), info.index);
+    });
+
 class JumpTouchKindTest : public JumpTouchTest, public WithParamInterface<const char*> {};
 
 TEST_P(JumpTouchKindTest, AFruitCaughtAsItPassesItsExitStillLeadsToTheNextQuestion) {
@@ -189,52 +254,62 @@ TEST_P(JumpTouchKindTest, AFruitCaughtAsItPassesItsExitStillLeadsToTheNextQuesti
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JumpTouchKindTest, Values("STUDY", "TEXT_IMAGE"));
 
-/// Level packs carry pictures of many sizes, which the fruit draws in a slot of its own.
-class JumpTouchPictureTest : public JumpTouchTest, public WithParamInterface<int> {
+/// Level packs carry pictures of many sizes and shapes, which the fruit draws in a slot of its own.
+class JumpTouchPictureTest : public JumpTouchTest, public WithParamInterface<Vec2> {
 protected:
-    /// Every word shows one square picture of `side` pixels.
-    void LaunchWithPictures(const std::string& pattern, int side) {
+    /// Every word shows one picture of that many pixels.
+    void LaunchWithPictures(const std::string& pattern, Vec2 pixels) {
         const std::string scene = HeadlessApp::SceneLike(pattern);
-        const std::string picture = fmt::format("square_{}", side);
+        const std::string picture = fmt::format("plain_{}x{}", pixels.x, pixels.y);
         app.ReplaceWordList(scene, {{"word", "cat", picture, "cat"}, {"word", "dog", picture, "dog"}});
-        Bitmap square = Bitmap::Transparent(side, side);
-        std::ranges::fill(square.pixels, 255);
-        square.SavePng(Folders::Persistent() / "Resources" / ResourceFolderOf(scene).value() / "Images" /
-                       (picture + ".png"));
+        Bitmap plain = Bitmap::Transparent(int(pixels.x), int(pixels.y));
+        std::ranges::fill(plain.pixels, 255);
+        plain.SavePng(Folders::Persistent() / "Resources" / ResourceFolderOf(scene).value() / "Images" /
+                      (picture + ".png"));
         app.Launch(scene);
     }
-};
 
-TEST_P(JumpTouchPictureTest, AFruitGoesAsFarAndIsCaughtAsLateWhateverThePixelsOfItsPicture) {
-    LaunchWithPictures("*_JumpTouch_STUDY_G", GetParam());
-    // Only fruit comes near the runner.
-    const auto stepPastHurdles = [&] {
+    /// Only fruit comes near the runner.
+    void StepPastHurdles() {
         for (CatchObject* item : Game().Object().AllInChildren<CatchObject>()) {
             if (!item->wordSprite) item->Object().Get<Collider>()->SetEnabled(false);
         }
         app.Step();
-    };
+    }
+};
+
+TEST_P(JumpTouchPictureTest, AFruitGoesAsFarAndIsCaughtAsEarlyAndAsLateWhateverThePixelsOfItsPicture) {
+    LaunchWithPictures("*_JumpTouch_STUDY_G", GetParam());
     const Ref<CatchObject> passing = NextQuiz();
-    const float drawnWidth = passing->wordSprite->WorldBounds().Size().x;
+    const float slot = passing->wordSprite->fit.x;
     float lastX = 0;
     while (passing) {
         lastX = passing->Object().Position().x;
-        stepPastHurdles();
+        StepPastHurdles();
     }
-    EXPECT_NEAR(lastX + drawnWidth, Screen::View().Centre().x, 2 * CatchObject::kSpeed * kFrame);
+    // Where a fruit with a square picture goes: its whole slot has passed the middle of the view.
+    EXPECT_NEAR(lastX + slot, Screen::View().Centre().x, 2 * CatchObject::kSpeed * kFrame);
 
-    // The child's latest jump: a fifth of a second before the fruit is over the runner.
-    const Ref<CatchObject> late = NextQuiz();
-    while (late && late->Object().Position().x > DinoController::kHomeX + CatchObject::kSpeed * 0.2f) {
-        stepPastHurdles();
+    // From a child's earliest jump, a second before the fruit is over the runner, to the latest, a fifth of one.
+    for (const float lead : {1.0f, 0.6f, 0.3f, 0.2f}) {
+        const Ref<CatchObject> fruit = NextQuiz();
+        while (fruit && fruit->Object().Position().x > DinoController::kHomeX + CatchObject::kSpeed * lead) {
+            StepPastHurdles();
+        }
+        ASSERT_TRUE(fruit) << "the fruit went before it was near";
+        Runner().Jump();
+        EXPECT_TRUE(app.WaitUntil([&] { return !fruit || !InPlay(); }));
+        EXPECT_TRUE(fruit && Runner().isCorrect()) << "a jump " << lead << " s ahead missed the fruit";
+        if (!InPlay()) TimeUntil(InPlay);
     }
-    ASSERT_TRUE(late) << "the fruit went before it was near";
-    Runner().Jump();
-    EXPECT_TRUE(app.WaitUntil([&] { return !late || !InPlay(); }));
-    EXPECT_TRUE(late && Runner().isCorrect()) << "the fruit was taken away before the runner reached it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, JumpTouchPictureTest, Values(128, 1000));
+INSTANTIATE_TEST_SUITE_P(Pixels, JumpTouchPictureTest,
+                         Values(Vec2{128, 128}, Vec2{1000, 1000}, Vec2{500, 1000}, Vec2{300, 1000}, Vec2{1000, 500},
+                                Vec2{1000, 300}),
+                         [](const TestParamInfo<Vec2>& info) {
+                             return fmt::format("{}x{}", int(info.param.x), int(info.param.y));
+                         });
 
 }  // namespace
 }  // namespace pemby::JumpTouch

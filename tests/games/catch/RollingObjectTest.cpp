@@ -1,4 +1,5 @@
 #include "RunnerFixture.h"
+#include "games/catch/common/Spelling.h"
 #include "games/catch/rolling_object/GameManager.h"
 #include "games/catch/rolling_object/MoveManager.h"
 #include "games/catch/rolling_object/PlayerMgr.h"
@@ -144,6 +145,85 @@ TEST_F(RollingObjectTest, ItsOwnEndingFollowsTheWalkOffAndOutlastsTheQuestionByA
     EXPECT_NEAR(TimeUntil([&] { return app.FindPicture("trophy").has_value(); }), 2, kFrame);
     EXPECT_NEAR(TimeUntil([] { return !GameManager::inst; }), Latest("cat").length + 1, 3 * kFrame);
 }
+
+/// A lesson and its list, and the candies that they can give.
+struct OddList {
+    const char* scene;
+    std::vector<Entry> list;
+    int candies;
+};
+
+void PrintTo(const OddList& list, std::ostream* out) {
+    *out << list.scene;
+}
+
+/// What the sign asks for, by the rule of the lesson.
+bool AnswersTheSign(const std::string& seat) {
+    const std::string sign = Game().QuestionText();
+    switch (Game().studyType) {
+        case StudyType::PHONICS_IMAGE: return Split(seat, '_').front() == sign;
+        case StudyType::IMAGE_PHONICS_FIRST: return seat == Catch::FirstLetter(sign);
+        default: return seat == sign;
+    }
+}
+
+class RollingObjectOddListTest : public RollingObjectTest, public testing::WithParamInterface<OddList> {};
+
+TEST_P(RollingObjectOddListTest, EveryRoundThatCanBeAskedSeatsWhatTheSignAsksForAndTheGameEndsWithTheLast) {
+    app.ReplaceWordList(HeadlessApp::SceneLike(GetParam().scene), GetParam().list);
+    app.Launch(HeadlessApp::SceneLike(GetParam().scene));
+    int answered = 0;
+    for (; answered < 6 && !In(GameState::END)(); ++answered) {
+        TimeUntil(In(GameState::READY));
+        const int round = Game().count->count();
+        ASSERT_TRUE(std::ranges::any_of(
+            Seats(), [](const Ref<TargetObj>& seat) { return IsRight(seat) && AnswersTheSign(seat->word.name); }))
+            << "round " << round << " asks for " << Game().QuestionText();
+        SetOff(true);
+        TimeUntil([&] { return Game().count->count() != round || In(GameState::END)(); });
+    }
+    EXPECT_TRUE(In(GameState::END)());
+    EXPECT_EQ(answered, GetParam().candies);
+    EXPECT_EQ(Candies(), GetParam().candies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, RollingObjectOddListTest,
+                         testing::Values(
+                             // The examples lack the picture of a word: the word's own is seated.
+                             OddList{"*_RollingObject_IMAGE_IMAGE_G",
+                                     {{"word", "hat", "hat", "hat"},
+                                      {"word", "horse", "horse", "horse"},
+                                      {"word", "house", "house", "house"},
+                                      {"word_e", "horse", "horse_2", "horse"},
+                                      {"word_e", "house", "house_2", "house"}},
+                                     3},
+                             // The letters lack that of a word: the sign shows it all the same.
+                             OddList{"*_RollingObject_PHONICS_IMAGE_G",
+                                     {{"word", "s_sun", "sun", "sun"},
+                                      {"word", "t_tiger", "tiger", "tiger"},
+                                      {"word", "u_umbrella", "umbrella", "umbrella"},
+                                      {"phonics", "t", "letter_t_lower", "p_t"},
+                                      {"phonics", "u", "letter_u_lower", "p_u"}},
+                                     3},
+                             // A letter that is not there cannot be seated: that round goes without a candy.
+                             OddList{"*_RollingObject_IMAGE_PHONICS_FIRST_G",
+                                     {{"word", "dog", "dog", "dog"},
+                                      {"word", "bug", "bug", "bug"},
+                                      {"word", "sun", "sun", "sun"},
+                                      {"phonics", "b", "letter_b_lower", "p_b"},
+                                      {"phonics", "s", "letter_s_lower", "p_s"}},
+                                     2},
+                             OddList{"*_RollingObject_IMAGE_PHONICS_FIRST_G",
+                                     {{"word", "dog", "dog", "dog"},
+                                      {"word", "fox", "fox", "fox"},
+                                      {"word", "bug", "bug", "bug"},
+                                      {"word", "sun", "sun", "sun"},
+                                      {"phonics", "b", "letter_b_lower", "p_b"},
+                                      {"phonics", "s", "letter_s_lower", "p_s"}},
+                                     2}),
+                         [](const testing::TestParamInfo<OddList>& info) {
+                             return fmt::format("{}_{}", std::string_view(info.param.scene).substr(16), info.index);
+                         });
 
 }  // namespace
 }  // namespace pemby::RollingObject

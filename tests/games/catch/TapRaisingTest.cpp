@@ -36,8 +36,12 @@ protected:
 
     /// Puts the next thing that `fits`, and nothing else, in the flyer's way.
     void FlyInto(const std::function<bool(const TargetObj&)>& fits) {
+        constexpr int kMostSent = 30;
         Ref<TargetObj> target = NextSent();
-        while (!fits(*target)) target = NextSent();
+        for (int sent = 1; !fits(*target); ++sent) {
+            if (sent == kMostSent) throw std::runtime_error("no such box came");
+            target = NextSent();
+        }
         app.Step();
         for (TargetObj* other : Field()) other->Object().SetX(TargetObj::kEntryX);
         target->Object().SetPosition(Flyer().Position());
@@ -151,6 +155,53 @@ TEST_F(TapRaisingTest, ATeachersStepDropsTheAnswerUnderWayAndLeavesOneStream) {
     EXPECT_EQ(Game().player->PS, Catch::PlayerState::Play);
     EXPECT_EQ(Field().size(), 3U);
 }
+
+/// A lesson and its lists, and the candies that they can give.
+struct OddLists {
+    const char* scene;
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+    int candies;
+};
+
+void PrintTo(const OddLists& lists, std::ostream* out) {
+    *out << lists.scene;
+}
+
+class TapRaisingOddListsTest : public TapRaisingTest, public testing::WithParamInterface<OddLists> {};
+
+TEST_P(TapRaisingOddListsTest, EveryRoundThatCanBeAskedSendsItsAnswerAndTheGameEndsWithTheLast) {
+    std::vector<List> lists;
+    for (const auto& [type, names] : GetParam().lists) lists.push_back({type, names});
+    Launch(GetParam().scene, lists);
+    const auto ended = [] { return Game().gameState() == GameState::END; };
+    int answered = 0;
+    for (; answered < 10 && !ended(); ++answered) {
+        const int round = Game().count->count();
+        FlyInto(IsRight);
+        TimeUntil([&] { return Game().count->count() != round || ended(); });
+    }
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(answered, GetParam().candies);
+    EXPECT_EQ(Candies(), GetParam().candies);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, TapRaisingOddListsTest,
+    testing::Values(
+        // An answered word leaves the stream, and takes every word of its name with it.
+        OddLists{"*_TapRaising_ALPHABET_IMAGE_G",
+                 {{"word", {"pig", "pig", "pig"}}, {"www", {"apple"}}, {"phonics", {"p"}}},
+                 3},
+        // The second list lacks a word of the first, is shorter, or is longer.
+        OddLists{"*_TapRaising_IMAGE_IMAGE_G", {{"word", {"cat", "dog"}}, {"wordB", {"jet", "dog"}}}, 2},
+        OddLists{"*_TapRaising_IMAGE_IMAGE_G", {{"word", {"cat", "dog", "hen"}}, {"wordB", {"dog"}}}, 3},
+        OddLists{"*_TapRaising_SOUND_IMAGE_G", {{"word", {"cat", "dog"}}, {"wordB", {"jet", "van", "fox"}}}, 2},
+        // No box can carry a letter that the letters lack: that round goes without a candy.
+        OddLists{"*_TapRaising_BLANK_ALPHABET_G", {{"word", {"pig", "van", "cat"}}, {"phonics", {"v", "c"}}}, 2},
+        OddLists{"*_TapRaising_BLANK_ALPHABET_E_G", {{"word", {"cat", "van"}}, {"phonics", {"t"}}}, 1}),
+    [](const testing::TestParamInfo<OddLists>& info) {
+        return fmt::format("{}_{}", std::string_view(info.param.scene).substr(13), info.index);
+    });
 
 }  // namespace
 }  // namespace pemby::TapRaising

@@ -48,7 +48,8 @@ void SpawningRunner::End() {
 }
 
 bool SpawningRunner::Reward() {
-    const bool goesOn = TopBarManager::instance->GetCandy();
+    // Rounds may have gone without a candy, which leaves candies over after the last.
+    const bool goesOn = TopBarManager::instance->GetCandy() && !count->IsMax();
     SetGameState(goesOn ? GameState::WAIT : GameState::END);
     if (goesOn) Utils::Invoke(count->Bind(&Count::NextCount), kCandyPause);
     return goesOn;

@@ -22,8 +22,38 @@ GameManager& Game() {
     return *GameManager::inst;
 }
 
+/// Whether the lists hold a letter with which a word begins.
+bool HasInitialAmongLetters(const Word& word) {
+    return FindWord(Game().phonicsInfo, FirstLetter(word.name)) != nullptr;
+}
+
+/// Whether the question of `word` can be shown, and a picture or letter that answers it.
+bool CanAsk(const Word& word) {
+    const GameManager& game = Game();
+    switch (game.task()) {
+        case Task::FindPicture:
+            return game.studyType != StudyType::SHADOW_IMAGE || FindWord(game.shadowInfo, word.name) != nullptr;
+        case Task::FindLetter: return FindWord(game.phonicsInfo, LetterAt(word.name, game.CheckedLetter())) != nullptr;
+        default: return true;
+    }
+}
+
+/// A word that the lists cannot ask goes without a candy.
+void PassOverWhatCannotBeAsked() {
+    GameManager& game = Game();
+    for (; game.quizNum < game.WordCount() && !CanAsk(game.wordInfo[size_t(game.quizNum)]); ++game.quizNum) {
+        Log::Warning("\"{}\" cannot be asked with the letters or silhouettes of the word list, and is passed over",
+                     game.wordInfo[size_t(game.quizNum)].name);
+    }
+}
+
 bool QuestionsAreUsedUp() {
-    return Game().WordCount() <= (Game().task() == Task::FindInitial ? kWordsLeftOver : Game().quizNum);
+    const GameManager& game = Game();
+    if (game.task() != Task::FindInitial) return game.WordCount() <= game.quizNum;
+    // The extra words make a choice for the last questions, but questions of their own only while candies are left.
+    const TopBarManager& candies = *TopBarManager::instance;
+    return game.WordCount() <= kWordsLeftOver || candies.candyCount >= candies.candyMax() ||
+           std::ranges::none_of(game.wordInfo, HasInitialAmongLetters);
 }
 
 void AskFirstInitial() {
@@ -55,6 +85,7 @@ void CatchObject::OnCreate() {
 void CatchObject::MoveStart() {
     if (catchObjectRenderer && !catchImages.empty()) catchObjectRenderer->sprite = Random::Pick(catchImages);
     Object().Get<Rigidbody>()->velocity = {-kSpeed, 0};
+    if (wordSprite) PassOverWhatCannotBeAsked();
     if (wordSprite && QuestionsAreUsedUp()) {
         Game().SetGameState(GameState::END);
         Log::Info("end");
@@ -68,9 +99,10 @@ void CatchObject::MoveStop() {
     Object().Get<Rigidbody>()->velocity = {};
 }
 
-// By the slot that the picture is drawn in, since a lesson's pictures come in any number of pixels.
+// By the slot that the picture is drawn in, not by the picture: a narrow one would go while the runner can still reach
+// it, since the view's middle is ahead of the runner.
 float CatchObject::ExitX() const {
-    return Screen::View().Centre().x - wordSprite->LocalBounds().Size().x;
+    return Screen::View().Centre().x - wordSprite->fit.x;
 }
 
 Routine CatchObject::ScreenOut() {
@@ -176,7 +208,8 @@ bool CatchObject::IsRight() const {
     const GameManager& game = Game();
     switch (game.task()) {
         case Task::TakeAll: return true;
-        case Task::FindPicture: return thisNum == game.quizNum;
+        // A list may hold a word twice.
+        case Task::FindPicture: return Shown().name == WordAt(game.wordInfo, game.quizNum).name;
         case Task::FindLetter:
             return LetterAt(WordAt(game.wordInfo, game.quizNum).name, game.CheckedLetter()) == Shown().name;
         case Task::FindInitial:

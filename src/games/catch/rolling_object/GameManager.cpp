@@ -55,6 +55,8 @@ void GameManager::SetGame(int round) {
 }
 
 void GameManager::NextQuiz(int /*round*/) {
+    // A teacher chooses the rounds.
+    if (!CanAsk() && !isMaterial) return PassOver();
     switch (studyType) {
         case StudyType::PHONICS_IMAGE: curStageManager->SetStage(AskLetter()); break;
         case StudyType::IMAGE_IMAGE: curStageManager->SetStage(AskPicture()); break;
@@ -71,12 +73,26 @@ void GameManager::Ask(const Word& question, SpritePtr picture) {
     Catch::Say(question);
 }
 
+bool GameManager::CanAsk() const {
+    // Only a letter of the letters list has a picture for the wheel.
+    if (studyType != StudyType::IMAGE_PHONICS_FIRST) return true;
+    return FindWord(phonicsInfo, Catch::FirstLetter(RoundWord().name)) != nullptr;
+}
+
+void GameManager::PassOver() {
+    Log::Warning("Round {} cannot be asked with the letters of the word list, and goes without a candy", Round() + 1);
+    objListAllDispose();
+    moveManager->SetSpeed(kChangeOverSpeed);
+    if (count->IsMax()) playerMgr->playerEnd();
+    SetGameState(count->IsMax() ? GameState::END : GameState::WAIT);
+}
+
 Words GameManager::AskLetter() {
     const std::string letter = LetterOf(RoundWord().name);
-    if (const Word* phonics = FindWord(phonicsInfo, letter)) {
-        curStageManager->ShowAsLetter();
-        Ask(*phonics, nullptr);
-    }
+    // Without its sound where the letters lack it.
+    const Word* phonics = FindWord(phonicsInfo, letter);
+    curStageManager->ShowAsLetter();
+    Ask(phonics ? *phonics : Word{.name = letter}, nullptr);
     Words words = wordInfo;
     std::erase_if(words, [&](const Word& word) { return LetterOf(word.name) == letter; });
     Utils::DifferRandom(words);
@@ -93,7 +109,8 @@ Words GameManager::AskPicture() {
         if (&example != answer) words.push_back(example);
     }
     words.resize(curStageManager->WordSeats());
-    words.back() = answer ? *answer : Word();
+    // Where the examples lack the word's other picture, its own.
+    words.back() = answer ? *answer : RoundWord();
     Utils::DifferRandom(words);
     return words;
 }

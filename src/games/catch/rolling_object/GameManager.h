@@ -67,6 +67,10 @@ private:
     Words AskSound();
     Words AskInitial();
     void Ask(const Word& question, SpritePtr picture);
+    /// Whether the lists can seat the round's answer.
+    bool CanAsk() const;
+    /// Goes on to the next stage, or to the end, without a candy.
+    void PassOver();
 
     Words wordInfoExample;
     Words phonicsInfo;

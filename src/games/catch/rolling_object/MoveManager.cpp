@@ -22,13 +22,15 @@ void MoveManager::Update() {
     if (state == GameState::PLAY) {
         // The walk has met nothing.
         game.Wrong();
+        game.SetGameState(GameState::READY);
     } else {
         Log::Info("다음스테이지 존 생성");
         std::exchange(Azone, Bzone)->Destroy();
         Make();
+        // Before the round, which may pass itself over at once.
+        game.SetGameState(GameState::READY);
         game.count->NextCount();
     }
-    game.SetGameState(GameState::READY);
 }
 
 void MoveManager::Make() {

@@ -28,10 +28,31 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::NextQuiz(int /*round*/) {
+    // A teacher chooses the rounds.
+    if (!SendsAnAnswer() && !isMaterial) return PassOver();
     RestartSpawner();
     player->Release();
     ShowQuestion();
     Catch::Say(Rules().asks == Asks::Initial ? findPhonics(AskedLetter()) : Question());
+}
+
+// A word that has answered leaves the stream with every word of its name, and a second list may ask a word that the
+// first lacks: then the word itself comes.
+bool GameManager::SendsAnAnswer() {
+    const auto answers = [this](const Word& word) { return Accepts(word); };
+    if (Question().name.empty()) return false;
+    if (Rules().HasBlank()) return std::ranges::any_of(phonicsInfo, answers);
+    if (std::ranges::any_of(listWord, answers)) return true;
+    const auto answer = std::ranges::find_if(wordInfo, answers);
+    listWord.push_back(answer != wordInfo.end() ? *answer : Question());
+    return true;
+}
+
+void GameManager::PassOver() {
+    Log::Warning("Round {} cannot be asked with the word list, and goes without a candy", Round() + 1);
+    if (!count->IsMax()) return count->NextCount();
+    spawner.Stop();
+    SetGameState(GameState::END);
 }
 
 void GameManager::ShowQuestion() const {

@@ -50,9 +50,17 @@ protected:
 
 private:
     StudyRules Rules() const { return RulesOf(studyType); }
-    const Word& Question() const { return Rules().secondList ? Catch::WordAt(wordInfoB, Round()) : RoundWord(); }
+    /// A second list that is shorter than the first asks its last word again.
+    const Word& Question() const {
+        return Rules().secondList ? Catch::WordAt(wordInfoB, std::min(Round(), int(wordInfoB.size()) - 1))
+                                  : RoundWord();
+    }
     std::string AskedLetter() const;
     void ShowQuestion() const;
+    /// Makes sure that a box can carry the answer. False where the lists cannot make one.
+    bool SendsAnAnswer();
+    /// Goes on to the next round, or to the end, without a candy.
+    void PassOver();
 
     void RestartSpawner();
     Routine Spawn();
