@@ -97,6 +97,43 @@ TEST(BananaTest, DealsFewerExamplesWhenFirstLettersRunOut) {
     quiz.Until([&] { return quiz.child.Candies() == 1; });
 }
 
+TEST(BananaTest, ARoundWhoseLetterOneListLacksIsAskedAndCanBeWon) {
+    struct Case {
+        std::string name;
+        const char* scene;
+        QuestTests::Lists lists;
+        std::string asked;
+    };
+    for (const Case& one : std::vector<Case>{
+             // The slots of the first round held nothing.
+             {"no example begins like the question",
+              "*_Banana_IMAGE_ALPHABET_G",
+              {WordsOf("question", {"pig"}), LettersOf("examples", {"q", "r", "s"})},
+              "pig"},
+             {"no example begins like the boxed word",
+              "*_Banana_FIRST_BLANK_IMAGE_ALPHABET_G",
+              {WordsOf("question", {"cat"}), LettersOf("examples", {"b", "m"})},
+              "cat"},
+             // Nothing was asked.
+             {"no letter asks for the example",
+              "*_Banana_ALPHABET_IMAGE_G",
+              {LettersOf("question", {"b"}), WordsOf("examples", {"apple"})},
+              "apple"},
+         }) {
+        SCOPED_TRACE(one.name);
+        Quiz quiz(one.scene, one.lists);
+        EXPECT_EQ(quiz.child.LastSaid(), one.asked);
+        const std::optional<Shown> answer = Find(quiz.child.Words(kShells), one.asked);
+        if (!answer) {
+            ADD_FAILURE() << "no example is " << one.asked;
+            continue;
+        }
+        quiz.child.Tap(answer->Centre());
+        EXPECT_TRUE(quiz.child.WaitUntil([&] { return quiz.child.Candies() == 1; }));
+        EXPECT_THAT(quiz.app.TakeErrors(), IsEmpty());
+    }
+}
+
 TEST(BananaTest, ATeacherReviewsAndMovingOnDropsAPendingJudgement) {
     Quiz quiz("*_Banana_FIRST_BLANK_IMAGE_ALPHABET_M");
     const std::string word = quiz.child.LastSaid();

@@ -2,6 +2,7 @@
 // presents, the climb and the filling station. Each derives its `GameManager`, `Question` and `Examples` from these.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,6 +115,8 @@ Words DealExamples(const Words& list, int answer, int slots);
 /// The same around the first word named like `answer`, or around `answer` itself where the list lacks its name, so
 /// that the round can be won.
 Words DealAround(Words list, const Word& answer, int slots);
+/// The same around the first word that `fits`, or around `otherwise` where none does.
+Words DealAround(Words list, const std::function<bool(const Word&)>& fits, const Word& otherwise, int slots);
 /// The same as `DealExamples`, but no two begin alike.
 Words DealDistinctInitials(const Words& list, int answer, int slots);
 /// The place of the first word that fits.
