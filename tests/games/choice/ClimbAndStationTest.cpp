@@ -182,6 +182,53 @@ TEST(GasStationTest, TheSpaceshipHearsItsWordOutAndGivesOneCandy) {
     EXPECT_FALSE(quiz.app.FindText(word));
 }
 
+TEST(GasStationTest, DealsTheAnswerThatTheExamplesLack) {
+    struct Case {
+        const char* scene;
+        QuestTests::Lists lists;
+        std::string answer;
+    };
+    for (const Case& one : std::vector<Case>{
+             {"*_GasStation_BLACKIMAGE_IMAGE_G",
+              {WordsOf("question", {"dog"}), WordsOf("examples", {"fish", "egg", "hat"})},
+              "dog"},
+             {"*_GasStation_FIRSTBLANK_ALPHABET_G",
+              {WordsOf("question", {"watch"}), LettersOf("examples", {"y", "z"})},
+              "w"},
+             {"*_GasStation_MIDDLEBLANK_ALPHABET_G", {WordsOf("question", {"cat"}), LettersOf("examples", {"c"})}, "a"},
+             {"*_GasStation_ENDBLANK_ALPHABET_G",
+              {WordsOf("question", {"bus"}), LettersOf("examples", {"b", "u"})},
+              "s"},
+         }) {
+        SCOPED_TRACE(one.scene);
+        Quiz quiz(one.scene, one.lists);
+        quiz.UntilSaid();
+        const std::optional<Shown> answer = Find(quiz.child.Words(kPumps), one.answer);
+        if (!answer) {
+            ADD_FAILURE() << "no example is " << one.answer;
+            continue;
+        }
+        quiz.child.Tap(answer->Centre());
+        EXPECT_TRUE(quiz.child.WaitUntil([&] { return quiz.child.Candies() == 1; }));
+        EXPECT_EQ(quiz.child.TimesHeard("wrong_"), 0);
+    }
+}
+
+TEST(GasStationTest, GoesOnWithoutACandyPastARoundThatNothingCanAnswer) {
+    // The customers' shadows ask, and only the examples have pictures.
+    Quiz quiz("L1B6*_GasStation_BLACKIMAGE_IMAGE_G", {{{"question", "car", "", "car"},
+                                                       {"question", "airplane", "", "airplane"},
+                                                       {"examples", "airplane", "airplane_2", "airplane"},
+                                                       {"examples", "submarine", "submarine_2", "submarine"}}});
+    quiz.UntilSaid();
+    EXPECT_EQ(quiz.child.LastSaid(), "airplane");
+    quiz.Tap(kPumps, "airplane");
+    EXPECT_TRUE(quiz.app.WaitUntil([&] { return quiz.app.Celebrating(); }));
+    EXPECT_EQ(quiz.child.Candies(), 1);
+    EXPECT_THAT(quiz.child.Said(), testing::Not(testing::Contains("car")));
+    EXPECT_THAT(quiz.app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"car\"")));
+}
+
 TEST(GasStationTest, JudgesAndFillsInEachTypeOfQuestion) {
     using enum GasStation::QuestionType;
     struct Case {
@@ -202,6 +249,7 @@ TEST(GasStationTest, JudgesAndFillsInEachTypeOfQuestion) {
         SCOPED_TRACE(one.question);
         EXPECT_TRUE(GasStation::IsRight(one.type, one.question, one.right));
         EXPECT_FALSE(GasStation::IsRight(one.type, one.question, one.wrong));
+        EXPECT_TRUE(GasStation::IsRight(one.type, one.question, GasStation::AnswerOf(one.type, one.question)));
         EXPECT_EQ(GasStation::FilledBlank(one.type, GasStation::CharactorType::CAR, one.question, one.right),
                   one.filled);
     }
