@@ -211,6 +211,18 @@ TEST_F(FadingQuizTest, ALetterGetsOnePictureEvenWhenFewOthersAreLeft) {
     EXPECT_THAT(WordsIn(kLowerRow), UnorderedElementsAre("key", "kite", "koala"));
 }
 
+TEST_F(FadingQuizTest, ALetterWhoseFirstStepLacksItsWordShowsThePictureOfTheSecondStep) {
+    std::vector<Entry> list = Lists({{"firststep", {"jet", "lion", "van"}}, {"secondstep", {"key", "kite", "koala"}}});
+    list.push_back({"question", "kite", "letter_k_lower", "p_k"});
+    Open("*_LETTER_IMAGE_WORD_G", list);
+    UntilShown(kUpperRow);
+    ASSERT_THAT(WordsIn(kUpperRow), testing::Contains("kite")) << "a letter is no picture to name in the second step";
+    Tap("kite", kUpperRow);
+    UntilShown(kLowerRow);
+    Tap("kite", kLowerRow);
+    EXPECT_TRUE(child->WaitUntil([&] { return child->Candies() == 1; }));
+}
+
 TEST_F(FadingQuizTest, ATeacherMayLeaveAGalleryRoundWhileItsWordIsSaid) {
     Open("*_IMAGE_SPELLING_WORD_M");
     const auto answer = [&] {
