@@ -28,6 +28,10 @@ std::vector<Entry> LettersOf(const std::string& type, const std::vector<std::str
     return entries;
 }
 
+bool SaysItCannotBePlayed(const HeadlessApp& app) {
+    return std::ranges::any_of(app.Look(), [](const Seen& seen) { return seen.text.starts_with("게임 자료를"); });
+}
+
 struct Quiz : QuestTests::Lesson {
     using Lesson::Lesson;
 
@@ -227,6 +231,18 @@ TEST(GasStationTest, GoesOnWithoutACandyPastARoundThatNothingCanAnswer) {
     EXPECT_EQ(quiz.child.Candies(), 1);
     EXPECT_THAT(quiz.child.Said(), testing::Not(testing::Contains("car")));
     EXPECT_THAT(quiz.app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"car\"")));
+}
+
+TEST(ClimbAndStationTest, SayThatAListWithoutARoundCannotBePlayed) {
+    for (const char* scene : {"*_Banana_IMAGE_ALPHABET_G", "*_GasStation_WORD_IMAGE_G"}) {
+        SCOPED_TRACE(scene);
+        // Both have a round for each question.
+        Quiz quiz(scene, {LettersOf("examples", {"b"})});
+        EXPECT_TRUE(quiz.app.WaitUntil([&] { return SaysItCannotBePlayed(quiz.app); }, 3));
+        quiz.app.TapPicture("back");
+        EXPECT_TRUE(quiz.app.WaitUntil([&] { return quiz.app.AtLessonScreen(); }));
+        EXPECT_THAT(quiz.app.TakeErrors(), testing::Contains(testing::HasSubstr("cannot be played")));
+    }
 }
 
 TEST(GasStationTest, JudgesAndFillsInEachTypeOfQuestion) {

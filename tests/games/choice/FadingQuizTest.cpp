@@ -31,6 +31,10 @@ std::vector<Entry> Lists(const std::map<std::string, std::vector<std::string>>& 
     return entries;
 }
 
+bool SaysItCannotBePlayed(const HeadlessApp& app) {
+    return std::ranges::any_of(app.Look(), [](const Seen& seen) { return seen.text.starts_with("게임 자료를"); });
+}
+
 class FadingQuizTest : public testing::Test {
 protected:
     void Open(const std::string& pattern, const std::vector<Entry>& list = {}) {
@@ -243,6 +247,24 @@ TEST_F(FadingQuizTest, ATeacherMayLeaveAGalleryRoundWhileItsWordIsSaid) {
         EXPECT_EQ(child->LastSaid(), word);
     }
     EXPECT_EQ(child->TimesHeard("wrong_"), 0);
+}
+
+TEST_F(FadingQuizTest, SayThatAListWithoutARoundCannotBePlayed) {
+    // Each has a round for each question, or in the crystal ball for each word.
+    for (const auto& [scene, type] : std::vector<std::pair<const char*, const char*>>{
+             {"*_Present_IMAGE_IMAGE_G", "answer"},
+             {"*_FadeInOut_1_1_SAME_G", "question"},
+             {"*_NOT_SAME_QUESTION_INITIAL_G", "word"},
+             {"*_IMAGE_SPELLING_WORD_G", "firststep"},
+         }) {
+        SCOPED_TRACE(scene);
+        app.ReplaceWordList(HeadlessApp::SceneLike(scene), Lists({{type, {"dog"}}}));
+        app.Launch(HeadlessApp::SceneLike(scene));
+        EXPECT_TRUE(app.WaitUntil([&] { return SaysItCannotBePlayed(app); }, 3));
+        app.TapPicture("back");
+        EXPECT_TRUE(app.WaitUntil([&] { return app.AtLessonScreen(); }));
+        EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::HasSubstr("cannot be played")));
+    }
 }
 
 /// Content that lacks the right example for "dog" or "kite", which the round must deal all the same.

@@ -64,11 +64,16 @@ Words QuizManager::LoadList(std::string_view type) {
 }
 
 void QuizManager::Prepare(size_t rounds) {
+    RequireRounds(rounds);
     gameState = GameState::READY;
     maxRound = int(rounds);
     count->SetMaxCount(maxRound);
     questionObject->Init();
     exampleObject->Init();
+}
+
+void QuizManager::RequireRounds(size_t rounds) const {
+    if (rounds == 0) Utils::ReportUnplayable(resourceJsonFile, "it holds no round");
 }
 
 void QuizManager::Start() {

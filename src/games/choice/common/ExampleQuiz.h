@@ -97,6 +97,8 @@ protected:
     Words LoadList(std::string_view type);
     /// Tells the counter the number of rounds, and initialises the question and the examples.
     void Prepare(size_t rounds);
+    /// Without a round nothing would start: says that the word list cannot be played.
+    void RequireRounds(size_t rounds) const;
     /// Leads to the celebration; at once unless overridden.
     virtual void Finish();
 };

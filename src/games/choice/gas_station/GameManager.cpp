@@ -69,6 +69,7 @@ void GameManager::Init() {
         examplesWord = LoadList("examples");
     }
     maxRound = int(questionWord.size());
+    RequireRounds(questionWord.size());
     QuizManager::Start();
     Utils::DifferRandom(questionWord);
     questionObject->Init();
