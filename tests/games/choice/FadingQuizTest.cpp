@@ -114,6 +114,20 @@ TEST_F(FadingQuizTest, WithFewerWordsTheQuestionsKeepTheirOrderAndTheLetterIsRev
     }
 }
 
+TEST_F(FadingQuizTest, WithMoreQuestionsThanWordsAQuestionsOwnWordIsAmongTheExamples) {
+    // More words than slots, all of one first letter.
+    Open("*_NOT_SAME_QUESTION_SHADOW_G",
+         Lists({{"word", {"crab", "crown", "cake", "cat"}}, {"question", {"crab", "crown", "cake", "cat", "crab"}}}));
+    for (int round = 0; round < 5; ++round) {
+        UntilShown(kExampleSide);
+        const std::string asked = child->LastSaid();
+        ASSERT_THAT(WordsIn(kExampleSide), testing::Contains(asked)) << "round " << round + 1;
+        Tap(asked);
+        Until([&] { return child->Candies() == round + 1; });
+        Until([&] { return WordsIn(kExampleSide).empty(); });
+    }
+}
+
 TEST_F(FadingQuizTest, ATeachersRoundIsNotJudgedInAPauseAndStaysInReview) {
     Open("*_FadeInOut_1_1_SAME_M");
     UntilShown(kExampleSide);
