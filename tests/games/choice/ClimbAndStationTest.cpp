@@ -28,6 +28,10 @@ std::vector<Entry> LettersOf(const std::string& type, const std::vector<std::str
     return entries;
 }
 
+bool SaysItCannotBePlayed(const HeadlessApp& app) {
+    return std::ranges::any_of(app.Look(), [](const Seen& seen) { return seen.text.starts_with("게임 자료를"); });
+}
+
 struct Quiz : QuestTests::Lesson {
     using Lesson::Lesson;
 
@@ -97,6 +101,43 @@ TEST(BananaTest, DealsFewerExamplesWhenFirstLettersRunOut) {
     quiz.Until([&] { return quiz.child.Candies() == 1; });
 }
 
+TEST(BananaTest, ARoundWhoseLetterOneListLacksIsAskedAndCanBeWon) {
+    struct Case {
+        std::string name;
+        const char* scene;
+        QuestTests::Lists lists;
+        std::string asked;
+    };
+    for (const Case& one : std::vector<Case>{
+             // The slots of the first round held nothing.
+             {"no example begins like the question",
+              "*_Banana_IMAGE_ALPHABET_G",
+              {WordsOf("question", {"pig"}), LettersOf("examples", {"q", "r", "s"})},
+              "pig"},
+             {"no example begins like the boxed word",
+              "*_Banana_FIRST_BLANK_IMAGE_ALPHABET_G",
+              {WordsOf("question", {"cat"}), LettersOf("examples", {"b", "m"})},
+              "cat"},
+             // Nothing was asked.
+             {"no letter asks for the example",
+              "*_Banana_ALPHABET_IMAGE_G",
+              {LettersOf("question", {"b"}), WordsOf("examples", {"apple"})},
+              "apple"},
+         }) {
+        SCOPED_TRACE(one.name);
+        Quiz quiz(one.scene, one.lists);
+        EXPECT_EQ(quiz.child.LastSaid(), one.asked);
+        const std::optional<Shown> answer = Find(quiz.child.Words(kShells), one.asked);
+        if (!answer) {
+            ADD_FAILURE() << "no example is " << one.asked;
+            continue;
+        }
+        quiz.child.Tap(answer->Centre());
+        EXPECT_TRUE(quiz.child.WaitUntil([&] { return quiz.child.Candies() == 1; }));
+        EXPECT_THAT(quiz.app.TakeErrors(), IsEmpty());
+    }
+}
+
 TEST(BananaTest, ATeacherReviewsAndMovingOnDropsAPendingJudgement) {
     Quiz quiz("*_Banana_FIRST_BLANK_IMAGE_ALPHABET_M");
     const std::string word = quiz.child.LastSaid();
@@ -145,6 +186,65 @@ TEST(GasStationTest, TheSpaceshipHearsItsWordOutAndGivesOneCandy) {
     EXPECT_FALSE(quiz.app.FindText(word));
 }
 
+TEST(GasStationTest, DealsTheAnswerThatTheExamplesLack) {
+    struct Case {
+        const char* scene;
+        QuestTests::Lists lists;
+        std::string answer;
+    };
+    for (const Case& one : std::vector<Case>{
+             {"*_GasStation_BLACKIMAGE_IMAGE_G",
+              {WordsOf("question", {"dog"}), WordsOf("examples", {"fish", "egg", "hat"})},
+              "dog"},
+             {"*_GasStation_FIRSTBLANK_ALPHABET_G",
+              {WordsOf("question", {"watch"}), LettersOf("examples", {"y", "z"})},
+              "w"},
+             {"*_GasStation_MIDDLEBLANK_ALPHABET_G", {WordsOf("question", {"cat"}), LettersOf("examples", {"c"})}, "a"},
+             {"*_GasStation_ENDBLANK_ALPHABET_G",
+              {WordsOf("question", {"bus"}), LettersOf("examples", {"b", "u"})},
+              "s"},
+         }) {
+        SCOPED_TRACE(one.scene);
+        Quiz quiz(one.scene, one.lists);
+        quiz.UntilSaid();
+        const std::optional<Shown> answer = Find(quiz.child.Words(kPumps), one.answer);
+        if (!answer) {
+            ADD_FAILURE() << "no example is " << one.answer;
+            continue;
+        }
+        quiz.child.Tap(answer->Centre());
+        EXPECT_TRUE(quiz.child.WaitUntil([&] { return quiz.child.Candies() == 1; }));
+        EXPECT_EQ(quiz.child.TimesHeard("wrong_"), 0);
+    }
+}
+
+TEST(GasStationTest, GoesOnWithoutACandyPastARoundThatNothingCanAnswer) {
+    // The customers' shadows ask, and only the examples have pictures.
+    Quiz quiz("L1B6*_GasStation_BLACKIMAGE_IMAGE_G", {{{"question", "car", "", "car"},
+                                                       {"question", "airplane", "", "airplane"},
+                                                       {"examples", "airplane", "airplane_2", "airplane"},
+                                                       {"examples", "submarine", "submarine_2", "submarine"}}});
+    quiz.UntilSaid();
+    EXPECT_EQ(quiz.child.LastSaid(), "airplane");
+    quiz.Tap(kPumps, "airplane");
+    EXPECT_TRUE(quiz.app.WaitUntil([&] { return quiz.app.Celebrating(); }));
+    EXPECT_EQ(quiz.child.Candies(), 1);
+    EXPECT_THAT(quiz.child.Said(), testing::Not(testing::Contains("car")));
+    EXPECT_THAT(quiz.app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"car\"")));
+}
+
+TEST(ClimbAndStationTest, SayThatAListWithoutARoundCannotBePlayed) {
+    for (const char* scene : {"*_Banana_IMAGE_ALPHABET_G", "*_GasStation_WORD_IMAGE_G"}) {
+        SCOPED_TRACE(scene);
+        // Both have a round for each question.
+        Quiz quiz(scene, {LettersOf("examples", {"b"})});
+        EXPECT_TRUE(quiz.app.WaitUntil([&] { return SaysItCannotBePlayed(quiz.app); }, 3));
+        quiz.app.TapPicture("back");
+        EXPECT_TRUE(quiz.app.WaitUntil([&] { return quiz.app.AtLessonScreen(); }));
+        EXPECT_THAT(quiz.app.TakeErrors(), testing::Contains(testing::HasSubstr("cannot be played")));
+    }
+}
+
 TEST(GasStationTest, JudgesAndFillsInEachTypeOfQuestion) {
     using enum GasStation::QuestionType;
     struct Case {
@@ -165,6 +265,7 @@ TEST(GasStationTest, JudgesAndFillsInEachTypeOfQuestion) {
         SCOPED_TRACE(one.question);
         EXPECT_TRUE(GasStation::IsRight(one.type, one.question, one.right));
         EXPECT_FALSE(GasStation::IsRight(one.type, one.question, one.wrong));
+        EXPECT_TRUE(GasStation::IsRight(one.type, one.question, GasStation::AnswerOf(one.type, one.question)));
         EXPECT_EQ(GasStation::FilledBlank(one.type, GasStation::CharactorType::CAR, one.question, one.right),
                   one.filled);
     }

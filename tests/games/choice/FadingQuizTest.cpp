@@ -31,6 +31,10 @@ std::vector<Entry> Lists(const std::map<std::string, std::vector<std::string>>& 
     return entries;
 }
 
+bool SaysItCannotBePlayed(const HeadlessApp& app) {
+    return std::ranges::any_of(app.Look(), [](const Seen& seen) { return seen.text.starts_with("게임 자료를"); });
+}
+
 class FadingQuizTest : public testing::Test {
 protected:
     void Open(const std::string& pattern, const std::vector<Entry>& list = {}) {
@@ -107,6 +111,20 @@ TEST_F(FadingQuizTest, WithFewerWordsTheQuestionsKeepTheirOrderAndTheLetterIsRev
         UntilSaid();
         UntilShown(kQuestionSide);
         EXPECT_THAT(WordsIn(kQuestionSide), ElementsAre(word.substr(0, 1)));
+    }
+}
+
+TEST_F(FadingQuizTest, WithMoreQuestionsThanWordsAQuestionsOwnWordIsAmongTheExamples) {
+    // More words than slots, all of one first letter.
+    Open("*_NOT_SAME_QUESTION_SHADOW_G",
+         Lists({{"word", {"crab", "crown", "cake", "cat"}}, {"question", {"crab", "crown", "cake", "cat", "crab"}}}));
+    for (int round = 0; round < 5; ++round) {
+        UntilShown(kExampleSide);
+        const std::string asked = child->LastSaid();
+        ASSERT_THAT(WordsIn(kExampleSide), testing::Contains(asked)) << "round " << round + 1;
+        Tap(asked);
+        Until([&] { return child->Candies() == round + 1; });
+        Until([&] { return WordsIn(kExampleSide).empty(); });
     }
 }
 
@@ -211,6 +229,18 @@ TEST_F(FadingQuizTest, ALetterGetsOnePictureEvenWhenFewOthersAreLeft) {
     EXPECT_THAT(WordsIn(kLowerRow), UnorderedElementsAre("key", "kite", "koala"));
 }
 
+TEST_F(FadingQuizTest, ALetterWhoseFirstStepLacksItsWordShowsThePictureOfTheSecondStep) {
+    std::vector<Entry> list = Lists({{"firststep", {"jet", "lion", "van"}}, {"secondstep", {"key", "kite", "koala"}}});
+    list.push_back({"question", "kite", "letter_k_lower", "p_k"});
+    Open("*_LETTER_IMAGE_WORD_G", list);
+    UntilShown(kUpperRow);
+    ASSERT_THAT(WordsIn(kUpperRow), testing::Contains("kite")) << "a letter is no picture to name in the second step";
+    Tap("kite", kUpperRow);
+    UntilShown(kLowerRow);
+    Tap("kite", kLowerRow);
+    EXPECT_TRUE(child->WaitUntil([&] { return child->Candies() == 1; }));
+}
+
 TEST_F(FadingQuizTest, ATeacherMayLeaveAGalleryRoundWhileItsWordIsSaid) {
     Open("*_IMAGE_SPELLING_WORD_M");
     const auto answer = [&] {
@@ -231,6 +261,24 @@ TEST_F(FadingQuizTest, ATeacherMayLeaveAGalleryRoundWhileItsWordIsSaid) {
         EXPECT_EQ(child->LastSaid(), word);
     }
     EXPECT_EQ(child->TimesHeard("wrong_"), 0);
+}
+
+TEST_F(FadingQuizTest, SayThatAListWithoutARoundCannotBePlayed) {
+    // Each has a round for each question, or in the crystal ball for each word.
+    for (const auto& [scene, type] : std::vector<std::pair<const char*, const char*>>{
+             {"*_Present_IMAGE_IMAGE_G", "answer"},
+             {"*_FadeInOut_1_1_SAME_G", "question"},
+             {"*_NOT_SAME_QUESTION_INITIAL_G", "word"},
+             {"*_IMAGE_SPELLING_WORD_G", "firststep"},
+         }) {
+        SCOPED_TRACE(scene);
+        app.ReplaceWordList(HeadlessApp::SceneLike(scene), Lists({{type, {"dog"}}}));
+        app.Launch(HeadlessApp::SceneLike(scene));
+        EXPECT_TRUE(app.WaitUntil([&] { return SaysItCannotBePlayed(app); }, 3));
+        app.TapPicture("back");
+        EXPECT_TRUE(app.WaitUntil([&] { return app.AtLessonScreen(); }));
+        EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::HasSubstr("cannot be played")));
+    }
 }
 
 /// Content that lacks the right example for "dog" or "kite", which the round must deal all the same.

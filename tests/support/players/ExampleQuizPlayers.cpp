@@ -1,10 +1,11 @@
-// The climb and the filling station: have the question repeated, and tap the one of three examples that fits.
+// The climb and the filling station: have the question repeated, and tap the one of up to three examples that fits.
 
 #include "support/play/Questions.h"
 
 namespace pemby {
 namespace {
 
+/// Slots; thin content leaves some of them empty.
 constexpr size_t kRow = 3;
 constexpr float kGlance = 0.6f;
 constexpr float kListen = 0.3f;
@@ -31,7 +32,7 @@ void Play(Child& child, const Layout& layout, Likeness likeness) {
         child.Tap(Child::At(layout.questionAt));
         child.Wait(kListen);
         const std::vector<Shown> row = child.Words(Child::Area(layout.rowCentre, layout.rowSize));
-        if (child.Said().size() == said || row.size() != kRow) continue;
+        if (child.Said().size() == said || row.empty() || row.size() > kRow) continue;
         CheckPicture(child, layout.questionAt);
         child.Note(Child::Moment::Question);
 
@@ -45,7 +46,8 @@ void Play(Child& child, const Layout& layout, Likeness likeness) {
         if (right == row.end()) throw std::runtime_error("no example answers " + child.LastSaid());
 
         const int before = verdicts();
-        child.Tap((child.OwesMistake() ? row[right == row.begin() ? 1 : 0] : *right).Centre());
+        const bool mistakes = child.OwesMistake() && row.size() > 1;
+        child.Tap((mistakes ? row[right == row.begin() ? 1 : 0] : *right).Centre());
         child.WaitUntil([&] { return verdicts() > before; }, kLongestVerdict);
         child.Wait(kGlance);
     }

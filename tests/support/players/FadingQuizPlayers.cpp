@@ -6,6 +6,7 @@
 namespace pemby {
 namespace {
 
+/// Slots; thin content leaves some of them empty.
 constexpr size_t kRow = 3;
 constexpr float kGlance = 0.2f;
 
@@ -15,11 +16,14 @@ bool BeginAlike(const std::string& one, const std::string& other) {
     return ToLower(LetterAt(one, 0)) == ToLower(LetterAt(other, 0));
 }
 
-/// The examples in a box of the world once all have come up; none before.
+/// The examples in a box of the world once all have come up; none before. A row with empty slots has come up when
+/// nothing in it is still fading.
 std::vector<Shown> RowIn(const Child& child, Vec2 centre, Vec2 size) {
     std::vector<Shown> row = child.Words(Child::Area(centre, size));
+    const size_t seen = row.size();
     std::erase_if(row, [](const Shown& shown) { return shown.color.a < 1; });
-    return row.size() == kRow ? row : std::vector<Shown>();
+    const bool up = row.size() == kRow || (!row.empty() && row.size() < kRow && row.size() == seen);
+    return up ? row : std::vector<Shown>();
 }
 
 /// Taps the question and returns the word that it says; nothing when the round is not open.
@@ -38,7 +42,7 @@ std::optional<std::string> AskAgain(Child& child, Vec2 question) {
 std::string Answer(Child& child, const std::vector<Shown>& row, const Fits& fits) {
     const auto right = std::ranges::find_if(row, fits, &Shown::word);
     if (right == row.end()) throw std::runtime_error("no example answers " + child.LastSaid());
-    if (child.OwesMistake()) {
+    if (child.OwesMistake() && row.size() > 1) {
         child.Tap(row[right == row.begin() ? 1 : 0].Centre());
         child.Wait(1);
     }

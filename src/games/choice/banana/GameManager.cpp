@@ -21,9 +21,8 @@ GameManager& Game() {
     return *GameManager::instance;
 }
 
-/// The place of the first entry that begins like this round's word.
-std::optional<int> FirstAlike(const Words& list) {
-    return Choice::FirstWhere(list, [](const Word& word) { return Choice::BeginAlike(word, Game().RoundWord()); });
+bool BeginsLikeRound(const Word& word) {
+    return Choice::BeginAlike(word, Game().RoundWord());
 }
 
 }  // namespace
@@ -79,11 +78,11 @@ void Question::Init() {
 
 void Question::SetRound() {
     const GameManager& game = Game();
-    if (game.questionType != QuestionType::ALPHABET_IMAGE) {
-        currentQuestion = game.RoundWord();
-    } else if (const std::optional<int> letter = FirstAlike(game.questionWord)) {
-        currentQuestion = game.questionWord[size_t(*letter)];
-    }
+    // A word that no letter asks for asks for itself, so that its round can still be won.
+    const std::optional<int> letter = game.questionType == QuestionType::ALPHABET_IMAGE
+                                          ? Choice::FirstWhere(game.questionWord, BeginsLikeRound)
+                                          : std::nullopt;
+    currentQuestion = letter ? game.questionWord[size_t(*letter)] : game.RoundWord();
     questionImage->sprite = currentQuestion.image;
     if (game.questionType == QuestionType::FIRST_BLANK_IMAGE_ALPHABET) {
         questionText->text = WordText::Blank(currentQuestion.name, 0, kBlankBox);
@@ -119,8 +118,9 @@ void Examples::SetRound() {
     const GameManager& game = Game();
     if (game.questionType == QuestionType::ALPHABET_IMAGE) {
         MakeNonDupleExample();
-    } else if (const std::optional<int> answer = FirstAlike(game.examplesWord)) {
-        exampleWord = Choice::DealExamples(game.examplesWord, *answer, SlotCount());
+    } else {
+        // Where no example begins like the question, the question itself is dealt, so that the round can be won.
+        exampleWord = Choice::DealAround(game.examplesWord, BeginsLikeRound, game.RoundWord(), SlotCount());
     }
     FillAll(game.exampleOutputType == OutputType::TEXT);
 }

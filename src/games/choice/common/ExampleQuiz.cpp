@@ -64,11 +64,16 @@ Words QuizManager::LoadList(std::string_view type) {
 }
 
 void QuizManager::Prepare(size_t rounds) {
+    RequireRounds(rounds);
     gameState = GameState::READY;
     maxRound = int(rounds);
     count->SetMaxCount(maxRound);
     questionObject->Init();
     exampleObject->Init();
+}
+
+void QuizManager::RequireRounds(size_t rounds) const {
+    if (rounds == 0) Utils::ReportUnplayable(resourceJsonFile, "it holds no round");
 }
 
 void QuizManager::Start() {
@@ -125,10 +130,14 @@ Words DealExamples(const Words& list, int answer, int slots) {
 }
 
 Words DealAround(Words list, const Word& answer, int slots) {
-    const Word* found = FindWord(list, answer.name);
-    const int place = found ? int(found - list.data()) : int(list.size());
-    if (!found) list.push_back(answer);
-    return DealExamples(list, place, slots);
+    return DealAround(
+        std::move(list), [&](const Word& word) { return word.name == answer.name; }, answer, slots);
+}
+
+Words DealAround(Words list, const std::function<bool(const Word&)>& fits, const Word& otherwise, int slots) {
+    const std::optional<int> found = FirstWhere(list, fits);
+    if (!found) list.push_back(otherwise);
+    return DealExamples(list, found.value_or(int(list.size()) - 1), slots);
 }
 
 Words DealDistinctInitials(const Words& list, int answer, int slots) {

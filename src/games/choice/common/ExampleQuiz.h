@@ -2,6 +2,7 @@
 // presents, the climb and the filling station. Each derives its `GameManager`, `Question` and `Examples` from these.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +97,8 @@ protected:
     Words LoadList(std::string_view type);
     /// Tells the counter the number of rounds, and initialises the question and the examples.
     void Prepare(size_t rounds);
+    /// Without a round nothing would start: says that the word list cannot be played.
+    void RequireRounds(size_t rounds) const;
     /// Leads to the celebration; at once unless overridden.
     virtual void Finish();
 };
@@ -114,6 +117,8 @@ Words DealExamples(const Words& list, int answer, int slots);
 /// The same around the first word named like `answer`, or around `answer` itself where the list lacks its name, so
 /// that the round can be won.
 Words DealAround(Words list, const Word& answer, int slots);
+/// The same around the first word that `fits`, or around `otherwise` where none does.
+Words DealAround(Words list, const std::function<bool(const Word&)>& fits, const Word& otherwise, int slots);
 /// The same as `DealExamples`, but no two begin alike.
 Words DealDistinctInitials(const Words& list, int answer, int slots);
 /// The place of the first word that fits.

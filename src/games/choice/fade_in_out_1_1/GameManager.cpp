@@ -79,8 +79,11 @@ void GameManager::KeepAnswerableQuestions() {
     }
 }
 
+// Where several words begin like the question, one of them may be its own, which is then the one that answers it.
 int GameManager::AnswerIndex() const {
-    return HasFewerWords() ? LastBeginningLike(wordInfo, QuestionWord()).value_or(0) : currentRound;
+    if (!HasFewerWords()) return currentRound;
+    if (const Word* own = FindWord(wordInfo, QuestionWord().name)) return int(own - wordInfo.data());
+    return LastBeginningLike(wordInfo, QuestionWord()).value_or(0);
 }
 
 bool GameManager::IsRight(const Word& example) const {

@@ -70,12 +70,15 @@ void Examples::SetRound() {
     ViewExample();
 }
 
-// A letter must point to one picture only.
+// A letter must point to one picture only. Where the first step lacks the word, its picture is that of the second
+// step, which is to be named after it; the question's own picture is of the letter.
 void Examples::DealFirstStep() {
     const GameManager& game = *GameManager::instance;
     Words candidates = game.firstStepWord;
     if (AsksByLetter()) {
-        const Word* own = FindWord(candidates, game.QuestionWord().name);
+        const std::string& asked = game.QuestionWord().name;
+        const Word* own = FindWord(candidates, asked);
+        if (!own) own = FindWord(game.secondStepWord, asked);
         const Word answer = own ? *own : game.QuestionWord();
         std::erase_if(candidates, HasQuestionsLetter);
         candidates.push_back(answer);

@@ -33,6 +33,17 @@ bool IsRight(QuestionType type, const std::string& question, const std::string& 
     }
 }
 
+std::string AnswerOf(QuestionType type, const std::string& question) {
+    using enum QuestionType;
+    switch (type) {
+        case IMAGE_ALPHABET:
+        case FIRSTBLANK_ALPHABET: return Contains(question, "_") ? Split(question, '_').front() : LetterAt(question, 0);
+        case MIDDLEBLANK_ALPHABET: return LetterAt(question, 1);
+        case ENDBLANK_ALPHABET: return LetterAt(question, -1);
+        default: return question;
+    }
+}
+
 std::optional<std::string> FilledBlank(QuestionType type, CharactorType customer, const std::string& question,
                                        const std::string& example) {
     using enum QuestionType;

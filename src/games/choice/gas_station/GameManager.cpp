@@ -30,6 +30,24 @@ void LogTap(QuestionType type, const std::string& question, const std::string& e
     }
 }
 
+bool Answers(const GameManager& game, const Word& question, const Word& example) {
+    return IsRight(game.questionType, question.name, example.name);
+}
+
+/// What is dealt where no example answers the question: the question itself, or the letter that answers it.
+Word MadeAnswer(const GameManager& game, const Word& question) {
+    const std::string answer = AnswerOf(game.questionType, question.name);
+    return answer == question.name ? question : Word{.name = answer};
+}
+
+/// Whether a right example can be shown: one of the list, or else the one that is made.
+bool CanBeAnswered(const GameManager& game, const Word& question) {
+    const auto answers = [&](const Word& example) { return Answers(game, question, example); };
+    if (std::ranges::any_of(game.examplesWord, answers)) return true;
+    const Word made = MadeAnswer(game, question);
+    return game.exampleOutputType == OutputType::TEXT ? !made.name.empty() : made.image != nullptr;
+}
+
 }  // namespace
 
 void GameManager::Start() {
@@ -51,6 +69,7 @@ void GameManager::Init() {
         examplesWord = LoadList("examples");
     }
     maxRound = int(questionWord.size());
+    RequireRounds(questionWord.size());
     QuizManager::Start();
     Utils::DifferRandom(questionWord);
     questionObject->Init();
@@ -58,6 +77,12 @@ void GameManager::Init() {
 }
 
 void GameManager::SetGame(int round) {
+    // A child is not kept in a round that cannot be won, where a teacher moves on with the counter.
+    if (round < maxRound && !IsTeacherMode() && !CanBeAnswered(*this, questionWord[size_t(round)])) {
+        Log::Error("nothing can be shown that answers \"{}\", round {} is left out", questionWord[size_t(round)].name,
+                   round + 1);
+        return SetGame(round + 1);
+    }
     if (round < maxRound) return QuizManager::SetGame(round);
     gameState = GameState::END;
     Log::Info("게임종료");
@@ -144,10 +169,8 @@ void Question::SetBlankText(std::string text) const {
 
 void Examples::SetRound() {
     const GameManager& game = Game();
-    const std::optional<int> answer = Choice::FirstWhere(game.examplesWord, [&](const Word& example) {
-        return IsRight(game.questionType, game.Asked().name, example.name);
-    });
-    exampleWord = Choice::DealExamples(game.examplesWord, answer.value_or(0), SlotCount());
+    const auto answers = [&](const Word& example) { return Answers(game, game.Asked(), example); };
+    exampleWord = Choice::DealAround(game.examplesWord, answers, MadeAnswer(game, game.Asked()), SlotCount());
     FillAll(game.exampleOutputType == OutputType::TEXT);
 }
 
