@@ -114,9 +114,9 @@ void PrintTo(const Lacking& lesson, std::ostream* out) {
     *out << lesson.scene;
 }
 
-class LackingTest : public CatchBottomTest, public WithParamInterface<Lacking> {};
+class ShortLetterListTest : public CatchBottomTest, public WithParamInterface<Lacking> {};
 
-TEST_P(LackingTest, TheStreamBringsTheRoundsLetter) {
+TEST_P(ShortLetterListTest, TheStreamBringsTheRoundsLetter) {
     Launch(GetParam().scene, {{"word", {GetParam().word}}, {"phonics", GetParam().phonics}});
     EXPECT_THAT(Stream(GetParam().phonics.size() + 1), testing::Contains(GetParam().dealt));
     CatchTheAnswer();
@@ -124,7 +124,7 @@ TEST_P(LackingTest, TheStreamBringsTheRoundsLetter) {
     EXPECT_EQ(TopBarManager::instance->candyCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LackingTest,
+INSTANTIATE_TEST_SUITE_P(, ShortLetterListTest,
                          Values(Lacking{"FirstLetter", "*_CatchBottom_BLANK_PHONICS_G", "sun", {"t", "p"}, "s"},
                                 Lacking{"MiddleLetter", "*_CatchBottom_BLANK_PHONICS_M_G", "dog", {"a"}, "o"},
                                 Lacking{"Ending", "*_CatchBottom_IMAGE_PHONICS_G", "cat", {"-an", "-og"}, "-at"}),
