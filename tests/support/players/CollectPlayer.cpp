@@ -66,6 +66,10 @@ void Play(Child& child) {
             child.Wait(kSettle);
         }
         if (!round) continue;
+        // A pen that is right empty is a round without an answer.
+        if (!ParseInt(asked) && child.Pictures(Around(kPen)).empty()) {
+            throw std::runtime_error("nothing answers " + asked);
+        }
         if (!HandIn(child)) throw std::runtime_error("a right pen was refused for " + asked);
         child.WaitUntil([&] { return !round; });
     }
