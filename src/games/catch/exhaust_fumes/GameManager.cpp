@@ -71,7 +71,9 @@ bool GameManager::DealAnswer() {
     const Words& list = Rules().lettersFly ? _wordInfo : wordInfo;
     if (std::ranges::any_of(list, [this](const Word& word) { return Answers(word); })) return true;
     dealt = MissingAnswer();
-    return !dealt.name.empty() && Answers(dealt);
+    if (!dealt.name.empty() && Answers(dealt)) return true;
+    dealt = {};
+    return false;
 }
 
 Word GameManager::MissingAnswer() const {
