@@ -82,6 +82,17 @@ TEST_F(CatchBottomTest, TheLetterCanBeReplayedWhenFewerWordsAreLeftThanRoundsPla
     EXPECT_EQ(app.Sounds().back().name, "p_" + Game().wordInfo[0].name.substr(0, 1));
 }
 
+TEST_F(CatchBottomTest, RoundsWithoutAWordForAnyLetterGoByWithoutACandy) {
+    Launch("*_CatchBottom_PHONICS_IMAGE_G", {{"word", {"pig", "dog", "bus"}}, {"phonics", {"p"}}});
+    CatchTheAnswer();
+    TimeUntil([] { return Game().gameState() == GameState::END; });
+    EXPECT_EQ(TopBarManager::instance->candyCount, 1);
+    EXPECT_TRUE(app.WaitUntil([&] { return app.Celebrating(); }));
+    EXPECT_EQ(
+        std::ranges::count_if(app.LogLines(), [](const std::string& line) { return pemby::Contains(line, "goes by"); }),
+        2);
+}
+
 TEST_F(CatchBottomTest, ATeachersStepEndsTheCatchThatIsUnderWay) {
     Launch("*_CatchBottom_*_M");
     CatchTheAnswer();
@@ -89,6 +100,35 @@ TEST_F(CatchBottomTest, ATeachersStepEndsTheCatchThatIsUnderWay) {
     EXPECT_FALSE(app.WaitUntil([] { return !InPlay(); }, 8));
     EXPECT_EQ(Game().count->count(), 2);
 }
+
+/// A letter list that lacks the round's letter or ending, and what the stream must bring for it.
+struct Lacking {
+    std::string name;
+    const char* scene;
+    std::string word;
+    std::vector<std::string> phonics;
+    std::string dealt;
+};
+
+void PrintTo(const Lacking& lesson, std::ostream* out) {
+    *out << lesson.scene;
+}
+
+class ShortLetterListTest : public CatchBottomTest, public WithParamInterface<Lacking> {};
+
+TEST_P(ShortLetterListTest, TheStreamBringsTheRoundsLetter) {
+    Launch(GetParam().scene, {{"word", {GetParam().word}}, {"phonics", GetParam().phonics}});
+    EXPECT_THAT(Stream(GetParam().phonics.size() + 1), testing::Contains(GetParam().dealt));
+    CatchTheAnswer();
+    TimeUntil([] { return Game().gameState() == GameState::END; });
+    EXPECT_EQ(TopBarManager::instance->candyCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShortLetterListTest,
+                         Values(Lacking{"FirstLetter", "*_CatchBottom_BLANK_PHONICS_G", "sun", {"t", "p"}, "s"},
+                                Lacking{"MiddleLetter", "*_CatchBottom_BLANK_PHONICS_M_G", "dog", {"a"}, "o"},
+                                Lacking{"Ending", "*_CatchBottom_IMAGE_PHONICS_G", "cat", {"-an", "-og"}, "-at"}),
+                         [](const TestParamInfo<Lacking>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace pemby::CatchBottom

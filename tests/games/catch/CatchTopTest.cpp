@@ -94,6 +94,22 @@ TEST_F(CatchTopTest, ASingleExtraWordStillFlies) {
     EXPECT_THAT(Stream(2), Each("cat"));
 }
 
+TEST_F(CatchTopTest, ARoundWordFliesWhereTheExtraWordsLackItsLastLetter) {
+    Launch("*_CatchTop_BLANK_ALPHABET_E_G", {{"word", {"cat"}}, {"www", {"dog", "bus"}}});
+    EXPECT_THAT(Stream(3), testing::Contains("cat"));
+    EatTheAnswer();
+    TimeUntil([] { return Game().gameState() == GameState::END; });
+}
+
+TEST_F(CatchTopTest, ASecondPictureThatNoWordNamesFliesItself) {
+    Launch("*_CatchTop_IMAGE_IMAGE_G", {{"word", {"cat", "bus"}}, {"wordB", {"dog", "bus"}}});
+    TimeUntil(InPlay);
+    const int dogRound = Game().wordInfoB.at(0).name == "dog" ? 0 : 1;
+    if (dogRound == 1) Eat("bus");
+    Eat("dog");
+    TimeUntil([&] { return TopBarManager::instance->candyCount == dogRound + 1; });
+}
+
 TEST_F(CatchTopTest, ThePictureOfTheQuestionStaysUpThroughAWrongTapAndTheAnswer) {
     Launch("*_CatchTop_IMAGE_IMAGE_G");
     TimeUntil(InPlay);

@@ -25,6 +25,14 @@ protected:
         app.Drag(At(item.Object()), to);
         app.Wait(0.6f);
     }
+    /// Carries every item to its side of the fence, and presses OK.
+    void HandInTheAnswer() {
+        while (const CollectObject* item = Game().FirstAmiss()) {
+            Carry(*item, item->Object().Position().x < 0 ? PenMiddle() : Screen::ToScreen({-5, 1}));
+        }
+        app.TapPicture("ok");
+    }
+    static bool HasEnded() { return Game().gameState() == GameState::END; }
     static void ExpectAllOnTheirSlots() {
         const auto check = [](const Fence::ItemList& items, const std::vector<Ref<GameObject>>& slots) {
             for (size_t i = 0; i < items.size(); ++i) {
@@ -120,6 +128,41 @@ TEST_F(CollectTest, ANumberWithoutASoundStillEarnsItsCandy) {
     for (int left = std::stoi(Game().wordInfo[0].name); left > 0; --left) Carry(*Pen().listReadyObject[0], PenMiddle());
     app.TapPicture("ok");
     TimeUntil([] { return TopBarManager::instance->candyCount == 1; });
+}
+
+TEST_F(CollectTest, TheGameEndsAfterTheLastWordThoughSentencesAreLeft) {
+    const std::string scene = HeadlessApp::SceneLike("*_Collect_SENTENCE_IMAGE_G");
+    app.ReplaceWordList(scene, {{"_Sentence", "I see a cat.", "", "cat"},
+                                {"_Sentence", "I see a dog.", "", "dog"},
+                                {"word", "I see a cat.", "cat", "cat"}});
+    app.Launch(scene);
+    TimeUntil(InPlay);
+    HandInTheAnswer();
+    TimeUntil(HasEnded);
+    EXPECT_EQ(TopBarManager::instance->candyCount, 1);
+    EXPECT_TRUE(app.WaitUntil([&] { return app.Celebrating(); }));
+}
+
+TEST_F(CollectTest, ALetterThatNoWordAnswersGoesByWithoutACandy) {
+    Begin("*_Collect_P_IMAGE_G", {{"word", {"cat", "dog"}}, {"phonics", {"c", "x"}}});
+    HandInTheAnswer();
+    TimeUntil(HasEnded);
+    EXPECT_EQ(TopBarManager::instance->candyCount, 1);
+    EXPECT_EQ(std::ranges::count_if(app.LogLines(), [](const std::string& line) { return Contains(line, "goes by"); }),
+              1);
+}
+
+TEST_F(CollectTest, AWordThatTheSecondListLacksIsDealtItself) {
+    Begin("*_Collect_TEXT_MIXLIST_G", {{"word", {"cat", "dog"}}, {"_word", {"cat", "pig"}}});
+    for (const int round : {0, 1}) {
+        Game().SetGame(round);
+        EXPECT_FALSE(Game().CheckAnswer()) << "an empty pen is right in round " << round;
+    }
+}
+
+TEST_F(CollectTest, AWordWithoutASoundOfItsOwnIsAskedWithItsName) {
+    Begin("*_Collect_SOUND_MATCHIMAGE_G", {{"word", {"cat"}}, {"_sound", {"dog"}}});
+    EXPECT_THAT(app.Sounds(), testing::Contains(Field(&Heard::name, "cat")));
 }
 
 /// A scene whose ten items are drawn from more words than that, and the second list that it asks with.

@@ -78,5 +78,46 @@ TEST_F(ExhaustFumesTest, APauseAfterTheEndBringsTheLastRoundBack) {
     EXPECT_FALSE(app.Celebrating());
 }
 
+TEST_F(ExhaustFumesTest, ARoundWithoutAQuestionGoesByWithoutACandy) {
+    Launch("*_ExhaustFumes_Sound_To_Pic_G", {{"word", {"cat", "dog"}}, {"_word", {"cat"}}});
+    Touch("cat");
+    TimeUntil(HasEnded);
+    EXPECT_EQ(TopBarManager::instance->candyCount, 1);
+    EXPECT_EQ(std::ranges::count_if(app.LogLines(), [](const std::string& line) { return Contains(line, "goes by"); }),
+              1);
+}
+
+/// A second list that lacks the answer to the only round, and what must fly for it.
+struct Lacking {
+    std::string name;
+    const char* scene;
+    std::vector<std::string> words;
+    std::vector<std::string> second;
+    std::string dealt;
+};
+
+void PrintTo(const Lacking& lesson, std::ostream* out) {
+    *out << lesson.scene;
+}
+
+class ShortSecondListTest : public ExhaustFumesTest, public WithParamInterface<Lacking> {};
+
+TEST_P(ShortSecondListTest, TheAnswerFliesAllTheSame) {
+    Launch(GetParam().scene, {{"word", GetParam().words}, {"_word", GetParam().second}});
+    const std::string& dealt = GetParam().dealt;
+    EXPECT_THAT(Stream(GetParam().second.size() + 1), testing::Contains(dealt));
+    ItemNamed<SmokeObject>(Game(), dealt);
+    EXPECT_TRUE(app.FindText(dealt) || app.FindPicture(dealt)) << dealt << " cannot be seen";
+    Touch(dealt);
+    TimeUntil(HasEnded);
+    EXPECT_EQ(TopBarManager::instance->candyCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShortSecondListTest,
+                         Values(Lacking{"Letter", "*_ExhaustFumes_First_Blank_Letter_G", {"cat"}, {"d", "e"}, "c"},
+                                Lacking{"Ending", "*_ExhaustFumes_Pic_To_Letter_G", {"cat"}, {"-og", "-un"}, "-at"},
+                                Lacking{"Picture", "*_ExhaustFumes_Pic_To_Pic_G", {"cat"}, {"dog"}, "dog"}),
+                         [](const TestParamInfo<Lacking>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace pemby::ExhaustFumes

@@ -54,8 +54,13 @@ void Play(Child& child) {
     for (;;) {
         child.Wait(kSettle);
         if (child.Things("basket").empty()) continue;
-        // Items speak too when they are picked up, so a spoken question is asked for again.
-        if (!child.Things("speaker").empty()) child.Tap(Child::At({-2.3f, 2.5f}));
+        // Items speak too when they are picked up, so a spoken question is asked for again; one that is not heard is
+        // no question.
+        if (!child.Things("speaker").empty()) {
+            const size_t heard = child.Said().size();
+            child.Tap(Child::At({-2.3f, 2.5f}));
+            if (child.Said().size() == heard) continue;
+        }
         const std::string asked = readQuestion();
         const Ref<GameObject> round = child.Things("basket").front().object;
         child.Wait(kSettle);
@@ -66,6 +71,10 @@ void Play(Child& child) {
             child.Wait(kSettle);
         }
         if (!round) continue;
+        // A pen that is right empty is a round without an answer.
+        if (!ParseInt(asked) && child.Pictures(Around(kPen)).empty()) {
+            throw std::runtime_error("nothing answers " + asked);
+        }
         if (!HandIn(child)) throw std::runtime_error("a right pen was refused for " + asked);
         child.WaitUntil([&] { return !round; });
     }

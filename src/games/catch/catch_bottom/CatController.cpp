@@ -86,8 +86,7 @@ void CatController::ReadyReplay() {
         game.SetGameState(GameState::END);
     } else if (caught) {
         game.count->NextCount();
-    } else {
-        game.SetQuizWindow();
+    } else if (game.SetQuizWindow()) {
         game.SetGameState(GameState::PLAY);
     }
 }
@@ -97,8 +96,7 @@ void CatController::ResetGame(int /*round*/) {
     Utils::Invoke(nullptr, 0);
     animator->Play("throwing");
     ClearWater();
-    GameManager::inst->SetQuizWindow();
-    GameManager::inst->SetGameState(GameState::PLAY);
+    if (GameManager::inst->SetQuizWindow()) GameManager::inst->SetGameState(GameState::PLAY);
 }
 
 void CatController::CallEndIntro() {

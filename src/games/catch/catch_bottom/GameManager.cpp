@@ -55,12 +55,13 @@ Cut GameManager::TestedCut() const {
     return CutAt(RoundWord().name, studyType == StudyType::BLANK_PHONICS_M ? MiddleNum : 0);
 }
 
-void GameManager::SetQuizWindow() {
+bool GameManager::SetQuizWindow() {
     Log::Info("=== SetQuizWindow ===");
+    if (Rules().shoal == Shoal::Letters && !DealLetters()) return PassRound();
     const Word& word = RoundWord();
     switch (Rules().question) {
-        case Question::None: return;
-        case Question::Letter: return PickLetter();
+        case Question::None: return true;
+        case Question::Letter: return PickLetter() || PassRound();
         case Question::Name: quizWindow->Show({.text = Text::Escape(word.name)}); break;
         case Question::Picture: quizWindow->Show({.picture = word.image}); break;
         case Question::Sound: quizWindow->Show(Notice::Speaker()); break;
@@ -70,13 +71,30 @@ void GameManager::SetQuizWindow() {
             break;
     }
     Say(word);
+    return true;
+}
+
+bool GameManager::DealLetters() {
+    letters = phonicsInfo;
+    if (std::ranges::any_of(letters, [this](const Word& letter) { return Answers(letter); })) return true;
+    const std::string ending = Rules().rule == Rule::WordEnding ? EndingAsInList(phonicsInfo, RoundWord().name) : "";
+    const Word dealt{.name = ending.empty() ? TestedCut().letter : ending};
+    if (dealt.name.empty() || !Answers(dealt)) return false;
+    letters.push_back(dealt);
+    return true;
+}
+
+bool GameManager::PassRound() {
+    Log::Warning("round {} cannot be made from this list, and goes by without a candy", count->count());
+    count->IsMax() ? SetGameState(GameState::END) : count->NextCount();
+    return false;
 }
 
 void GameManager::AskBlank() {
     quizWindow->Show(Notice::Blank(RoundWord().image, TestedCut()));
 }
 
-void GameManager::PickLetter() {
+bool GameManager::PickLetter() {
     quizWindow->Hide();
     Utils::DifferRandom(wordInfo);
     Utils::DifferRandom(phonicsInfo);
@@ -84,13 +102,19 @@ void GameManager::PickLetter() {
         const Word* letter = FindWord(phonicsInfo, FirstLetter(WordAt(wordInfo, nowNum).name));
         if (!letter) continue;
         catchWindow->Show({.text = Text::Escape(letter->name)});
-        return Say(*letter);
+        Say(*letter);
+        return true;
     }
     Log::Warning("Error");
+    return false;
 }
 
 bool GameManager::CheckAnswer(const Word& caught) const {
     Log::Info("=== CheckAnswer ===");
+    return Answers(caught);
+}
+
+bool GameManager::Answers(const Word& caught) const {
     const std::string initial = FirstLetter(caught.name);
     switch (Rules().rule) {
         case Rule::Always: return true;

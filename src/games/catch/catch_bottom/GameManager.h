@@ -33,7 +33,8 @@ public:
 
     void SetMax() const { Catch::SetCandies(maxRound, wordInfo); }
     void EndIntro();
-    void SetQuizWindow();
+    /// False when the content cannot make the round: it has then gone by without a candy.
+    bool SetQuizWindow();
     bool CheckAnswer(const Word& caught) const;
     /// Shows and says the answer, and then lets the cat throw its catch back.
     void ShowText(const Word& caught);
@@ -53,7 +54,13 @@ private:
     const Word& RoundWord() const { return Catch::WordAt(wordInfo, count->count() - 1); }
     /// The round word around the letter that is asked for.
     Catch::Cut TestedCut() const;
-    void PickLetter();
+    bool Answers(const Word& caught) const;
+    /// False when there is no word left for any letter of the list.
+    bool PickLetter();
+    /// The phonics list, and the round's letter or ending where the list lacks it. False when the round word has none.
+    bool DealLetters();
+    /// Goes on to the next round, or to the end after the last; false.
+    bool PassRound();
     void AskBlank();
     void FinishAnswer();
 
@@ -67,7 +74,8 @@ private:
     int nowNum = 0;  ///< The picked word of PHONICS_IMAGE in `wordInfo`; -1 when there is none.
     std::string lastName;
     Words catchList;
-    int index = 0;      ///< In the distractors or the phonics list.
+    Words letters;      ///< What swims in the letter types.
+    int index = 0;      ///< In the distractors or the letters.
     int wordCount = 0;  ///< In the three-item pattern of PHONICS_IMAGE.
 };
 

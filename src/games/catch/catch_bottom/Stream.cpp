@@ -60,7 +60,10 @@ Word GameManager::NextWord() {
         case Shoal::StudyList: return RoundWord();
         case Shoal::RoundWord: return NextAmongDistractors();
         case Shoal::PickedWord: return NextAmongPicked();
-        case Shoal::Letters: return WordAt(phonicsInfo, TakePlace(index, phonicsInfo));
+        case Shoal::Letters:
+            // A round may deal one letter more than the last.
+            if (index >= int(letters.size())) index = 0;
+            return WordAt(letters, TakePlace(index, letters));
     }
     return {};
 }

@@ -118,12 +118,16 @@ void GameManager::ShowPicture(const SpritePtr& picture) {
     Utils::Invoke(Bind([this] { quizAlphabetWindow->Show({}); }), kPictureDelay);
 }
 
-// A teacher may go back to a word that has been eaten, and a list may hold a word twice.
+// A teacher may go back to a word that has been eaten, and a list may hold a word twice. A second picture that no
+// word names flies itself.
 void GameManager::KeepAnswerFlying() {
     const auto answers = [this](const Word& word) { return Answers(word); };
     if (std::ranges::any_of(listShuffleWord, answers)) return;
-    if (const auto found = std::ranges::find_if(wordInfo, answers); found != wordInfo.end()) {
+    const auto found = std::ranges::find_if(wordInfo, answers);
+    if (found != wordInfo.end()) {
         listShuffleWord.push_back(*found);
+    } else if (Rules().question == Question::SecondPicture && !Asked().name.empty()) {
+        listShuffleWord.push_back(Asked());
     }
 }
 

@@ -36,8 +36,13 @@ Word GameManager::NextPicture() {
 
 Word GameManager::NextLetter() {
     if (Rules().key != Key::LastLetter || extraWord.empty()) return wordInfo.empty() ? Word() : Random::Pick(wordInfo);
-    lastExtra = Deal::IndexWhere(int(extraWord.size()), [this](int i) { return i != lastExtra; }).value_or(0);
-    return Catch::WordAt(extraWord, lastExtra);
+    Words extras = extraWord;
+    // Extra words that lack the round's letter have the round word fly among them.
+    if (std::ranges::none_of(extras, [this](const Word& extra) { return Answers(extra); })) {
+        extras.push_back(RoundWord());
+    }
+    lastExtra = Deal::IndexWhere(int(extras.size()), [this](int i) { return i != lastExtra; }).value_or(0);
+    return Catch::WordAt(extras, lastExtra);
 }
 
 CatchObject& GameManager::SendBubble(const Word& word) {

@@ -53,8 +53,18 @@ void GameManager::DealWords() {
             subList = wordInfo;
             return FillUp(wordInfo);
         case Items::Mix:
-            return Rules().source == Source::Words ? MakeMixList(wordInfo, subWordInfo)
-                                                   : MakeMixList(subWordInfo, wordInfo);
+            Rules().source == Source::Words ? MakeMixList(wordInfo, subWordInfo) : MakeMixList(subWordInfo, wordInfo);
+            return DealAsked();
+    }
+}
+
+void GameManager::DealAsked() {
+    const Word asked = Asked();
+    if (!asked.image || std::ranges::any_of(subList, [&](const Word& word) { return word.name == asked.name; })) return;
+    if (int(subList.size()) < kItemCount) {
+        subList.insert(subList.begin() + Random::Range(0, int(subList.size()) + 1), asked);
+    } else {
+        subList[size_t(Random::Range(0, kItemCount))] = asked;
     }
 }
 

@@ -73,8 +73,28 @@ void GameManager::ResetAll() {
 
 void GameManager::SetNextRound() {
     Log::Info("=== SetNextRound ===");
+    if (!CanBeAnswered()) return PassRound();
     SetQuiz();
     MakeObject();
+}
+
+bool GameManager::CanBeAnswered() const {
+    if (Rules().rule == Rule::Count) return true;
+    const Word asked = Asked();
+    if (asked.name.empty()) return false;
+    const auto answers = [&](const Word& word) { return Matches(word, asked.name); };
+    switch (Rules().items) {
+        case Items::ByLetter: return std::ranges::any_of(wordInfo, answers);
+        case Items::Mix:
+            return asked.image ||
+                   std::ranges::any_of(Rules().source == Source::Words ? subWordInfo : wordInfo, answers);
+        default: return true;
+    }
+}
+
+void GameManager::PassRound() {
+    Log::Warning("round {} cannot be made from this list, and goes by without a candy", round + 1);
+    count->IsMax() ? Finish() : count->NextCount();
 }
 
 int GameManager::Target() const {
@@ -98,7 +118,9 @@ void GameManager::SetQuiz() {
 }
 
 void GameManager::SayQuestion() const {
-    Say(Rules().rule == Rule::Count || studyType == StudyType::SOUND_MATCHIMAGE ? Namesake() : Asked());
+    // A word that its list of sounds leaves out is asked with its own.
+    const bool bySound = studyType == StudyType::SOUND_MATCHIMAGE && !Namesake().name.empty();
+    Say(Rules().rule == Rule::Count || bySound ? Namesake() : Asked());
 }
 
 bool GameManager::Matches(const Word& word, const std::string& asked) const {
@@ -139,13 +161,18 @@ void GameManager::Correct() {
     player->animator->SetTrigger("correct");
     if (isMaterial) {
         AudioManager::Instance->PlayEffAudio(candyStart, 1, count->Bind(&Count::NextCount));
-    } else if (TopBarManager::instance->GetCandy()) {
+    } else if (TopBarManager::instance->GetCandy() && !count->IsMax()) {
         Utils::Invoke(count->Bind(&Count::NextCount), kNextRoundDelay);
     } else {
-        SetGameState(GameState::END);
-        Invoke(&GameManager::ResetAll, kClearDelay);
-        player->animator->SetTrigger("ending");
+        // Candies may be left when there are fewer rounds than sentences, or rounds have gone by.
+        Finish();
     }
+}
+
+void GameManager::Finish() {
+    SetGameState(GameState::END);
+    Invoke(&GameManager::ResetAll, kClearDelay);
+    player->animator->SetTrigger("ending");
 }
 
 }  // namespace pemby::Collect

@@ -73,12 +73,19 @@ private:
     /// The last entry of the second list with the name that is asked for, or an empty word.
     const Word& Namesake() const { return Catch::LastNamed(subWordInfo, Asked().name); }
     bool Matches(const Word& word, const std::string& asked) const;
+    /// False where the content gives the round nothing to collect, nor a picture of what it asks.
+    bool CanBeAnswered() const;
+    /// Goes on to the next round, or to the end after the last.
+    void PassRound();
+    void Finish();
 
     void DealWords();
     void MakeRandomList(const Words& words);
     void FillUp(const Words& words);
     /// Makes sure that one of the items that are laid out answers, taking it from `words` where none does.
     void KeepAnAnswer(const Words& words);
+    /// Lays out the round's own word where the mix has nothing that answers.
+    void DealAsked();
     int PennedAtFirst() const;
 
     GameState _gameState = GameState::READY;

@@ -1,5 +1,6 @@
 #include "games/catch/common/Lesson.h"
 
+#include "games/catch/common/Spelling.h"
 #include "kit/AudioManager.h"
 #include "kit/Instance.h"
 #include "kit/Utils.h"
@@ -28,6 +29,16 @@ const Word& WordAt(const Words& words, int index) {
 const Word& LastNamed(const Words& words, std::string_view name) {
     const auto last = std::ranges::find(words.rbegin(), words.rend(), name, &Word::name);
     return WordAt(words, int(words.rend() - last) - 1);
+}
+
+std::string EndingAsInList(const Words& list, std::string_view name) {
+    const auto ending = std::ranges::find_if(list, [](const Word& word) { return IsEnding(word.name); });
+    const std::vector<std::string> letters = Letters(name);
+    if (ending == list.end() || letters.empty()) return "";
+    const size_t length = std::clamp(Letters(ending->name).size() - 1, size_t(1), letters.size());
+    std::string dealt = "-";
+    for (size_t i = letters.size() - length; i < letters.size(); ++i) dealt += letters[i];
+    return dealt;
 }
 
 int TakePlace(int& place, const Words& list) {

@@ -17,6 +17,9 @@ const Word& WordAt(const Words& words, int index);
 
 /// The last entry of that name, or the empty word.
 const Word& LastNamed(const Words& words, std::string_view name);
+/// The ending of `name` as long as the first ending in `list`, as "-at" of "cat" beside "-og"; empty without one. A
+/// round deals it where a list of endings lacks the answer.
+std::string EndingAsInList(const Words& list, std::string_view name);
 /// Gives `place`, and moves it on round `list`.
 int TakePlace(int& place, const Words& list);
 /// Appends the next of `extras` to a stream's list that has run short, but only a few in all, which `used` counts.

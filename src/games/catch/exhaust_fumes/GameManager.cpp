@@ -57,12 +57,47 @@ void GameManager::SetGame(int receivedRound) {
     quizWindow->isSet = false;
     SetGameState(GameState::PLAY);
     round = receivedRound;
+    if (VelmoGameCategory == Letter_To_Pic) ReopenPictures();
+    if (!DealAnswer()) return PassRound();
     const Word& question = Rules().lettersFly ? RoundWord() : QuizWord();
     quizWindow->SetWord(question);
     Say(question);
-    if (VelmoGameCategory != Letter_To_Pic) return;
-    Log::Info("QuestObject Game push index : {}", question.name);
-    ReopenPictures();
+    if (VelmoGameCategory == Letter_To_Pic) Log::Info("QuestObject Game push index : {}", question.name);
+}
+
+// A second list out of step with the first may lack the answer, or the question itself.
+bool GameManager::DealAnswer() {
+    dealt = {};
+    const Words& list = Rules().lettersFly ? _wordInfo : wordInfo;
+    if (std::ranges::any_of(list, [this](const Word& word) { return Answers(word); })) return true;
+    dealt = MissingAnswer();
+    if (!dealt.name.empty() && Answers(dealt)) return true;
+    dealt = {};
+    return false;
+}
+
+Word GameManager::MissingAnswer() const {
+    const std::string& name = RoundWord().name;
+    switch (VelmoGameCategory) {
+        case Pic_To_Pic:
+        case Sound_To_Pic: return QuizWord();
+        case Letter_To_Pic: {
+            const auto fits = std::ranges::find_if(extraInfo, [this](const Word& extra) { return Answers(extra); });
+            return fits == extraInfo.end() ? Word() : *fits;
+        }
+        case Pic_To_Letter: {
+            const std::string ending = EndingAsInList(_wordInfo, ToLower(name));
+            return {.name = ending.empty() ? ToLower(FirstLetter(name)) : ending};
+        }
+        case Last_Blank_Letter: return {.name = LastLetter(name)};
+        default: return {.name = LetterAt(name, Rules().letter)};
+    }
+}
+
+void GameManager::PassRound() {
+    Log::Warning("round {} cannot be made from this list, and goes by without a candy", round + 1);
+    SetGameState(GameState::WAIT);
+    count->IsMax() ? SetGameState(GameState::END) : NextQuiz();
 }
 
 bool GameManager::IsAnswered(const Word& picture) const {
@@ -87,7 +122,10 @@ void GameManager::Update() {
 
 Word GameManager::NextWord() {
     const Words& list = Rules().lettersFly ? _wordInfo : wordInfo;
-    const int place = TakePlace(wordIndex, list);
+    const int places = int(list.size()) + (dealt.name.empty() ? 0 : 1);
+    if (wordIndex >= places) wordIndex = 0;
+    const int place = std::exchange(wordIndex, wordIndex + 1 < places ? wordIndex + 1 : 0);
+    if (place == int(list.size())) return dealt;
     if (VelmoGameCategory != Letter_To_Pic) return WordAt(list, IndexAt(place));
     if (!IsAnswered(WordAt(list, place)) || extraInfo.empty()) return WordAt(list, place);
     Log::Info("이미 정답처리된 단어입니다. Extra 단어로 대체합니다.");
@@ -100,13 +138,16 @@ void GameManager::MakeObject() {
 }
 
 bool GameManager::CheckAnswer(const Word& checkWord) const {
+    if (VelmoGameCategory == Letter_To_Pic) Log::Info("{}", !IsAnswered(checkWord));
+    return Answers(checkWord);
+}
+
+bool GameManager::Answers(const Word& checkWord) const {
     const std::string& name = checkWord.name;
     switch (VelmoGameCategory) {
         case Pic_To_Pic:
         case Sound_To_Pic: return name == QuizWord().name;
-        case Letter_To_Pic:
-            Log::Info("{}", !IsAnswered(checkWord));
-            return !IsAnswered(checkWord) && Fits(QuizWord().name, name);
+        case Letter_To_Pic: return !IsAnswered(checkWord) && Fits(QuizWord().name, name);
         case Pic_To_Letter: return Fits(ToLower(name), ToLower(RoundWord().name));
         case Last_Blank_Letter: return LastLetter(name) == LastLetter(RoundWord().name);
         default: return name == LetterAt(RoundWord().name, Rules().letter);

@@ -40,6 +40,8 @@ public:
     /// Sends one puff.
     void MakeObject();
     bool CheckAnswer(const Word& checkWord) const;
+    /// What the round sends besides its list, which lacks the answer; empty for a list that has one.
+    const Word& Dealt() const { return dealt; }
     /// Says the answer, and then goes on.
     void ShowText();
     void Correct();
@@ -57,7 +59,13 @@ private:
     /// What `roundIndex` holds there; -1 outside it.
     int IndexAt(int place) const;
     bool IsAnswered(const Word& picture) const;
+    bool Answers(const Word& word) const;
     void ReopenPictures();
+    /// False when the content cannot make the round.
+    bool DealAnswer();
+    Word MissingAnswer() const;
+    /// Goes on to the next round, or to the end after the last.
+    void PassRound();
     Word NextWord();
     void FinishRound();
 
@@ -65,7 +73,8 @@ private:
     Words listShuffleWord;  ///< The pictures that Letter_To_Pic has had as answers.
     Words extraInfo;        ///< What flies in their place.
     std::vector<int> roundIndex;
-    int wordIndex = 0;  ///< The next puff's place in its list.
+    Word dealt;
+    int wordIndex = 0;  ///< The next puff's place in its list, where the one after the last is for `dealt`.
     int round = 0;
     float checkTime = 0;  ///< Seconds of play since the last puff.
     int extraCount = 0;

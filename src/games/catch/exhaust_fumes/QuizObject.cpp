@@ -45,12 +45,16 @@ std::string QuizObject::Revealed() const {
     switch (game.VelmoGameCategory) {
         case First_Blank_Letter: return "<size=50></size>" + Coloured(name, 0, "#000000");
         case Middle_Blank_Letter: return "<size=50>" + Coloured(name, 1, "#000000") + "</size>";
-        case Pic_To_Letter:
-            for (const Word& entry : game._wordInfo) {
+        case Pic_To_Letter: {
+            // What the round dealt where the list lacks the answer is revealed as an entry of the list would be.
+            Words entries = game._wordInfo;
+            entries.push_back(game.Dealt());
+            for (const Word& entry : entries) {
                 if (!Fits(ToLower(entry.name), ToLower(name))) continue;
                 return Coloured(name, Catch::IsEnding(entry.name) ? Catch::kLastLetter : 0, "#FF0000");
             }
             return "";
+        }
         default: return Coloured(name, game.Rules().letter, "#FF0000");
     }
 }

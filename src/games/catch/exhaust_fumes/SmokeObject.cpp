@@ -16,7 +16,8 @@ constexpr Color kGrey{0.6f, 0.6f, 0.65f};
 
 void SmokeObject::SetWord(const Word& word) {
     Carry(word, word.name);
-    SetLetterMode(GameManager::inst->VelmoGameCategory == GameCategory::Pic_To_Letter);
+    // A letter that a round deals has no picture.
+    SetLetterMode(GameManager::inst->VelmoGameCategory == GameCategory::Pic_To_Letter || !word.image);
 }
 
 void SmokeObject::Touched() {
