@@ -22,14 +22,14 @@ struct Rounds : Component, ICount {
 
 class StageTest : public testing::Test {
 protected:
-    void Stage(bool teacher, TeacherLayout layout = TeacherLayout::Horizontal) {
+    void Stage(bool teacher, TeacherLayout layout = TeacherLayout::Horizontal, int rounds = 3) {
         app.Show([=, this](Scene& scene) {
             Settings settings;
             settings.teacher = teacher;
             GameStage stage(scene, settings, {.music = "shop", .teacherLayout = layout});
-            rounds = stage.AddManager<Rounds>("Rounds");
-            count = stage.AddCount(*rounds);
-            count->SetMaxCount(3);
+            this->rounds = stage.AddManager<Rounds>("Rounds");
+            count = stage.AddCount(*this->rounds);
+            count->SetMaxCount(rounds);
         });
     }
 
@@ -57,6 +57,12 @@ TEST_F(StageTest, TheTeacherStepsWithinTheRoundsButNotDuringAPause) {
         app.Wait(1);
         EXPECT_TRUE(app.FindPicture("Next"));
     }
+}
+
+TEST_F(StageTest, AGameOfOneRoundShowsNoRoundToStepTo) {
+    Stage(true, TeacherLayout::Horizontal, 1);
+    EXPECT_FALSE(count->Prev->interactable);
+    EXPECT_FALSE(count->Next->interactable);
 }
 
 TEST_F(StageTest, GoingBackInAPauseLetsTimeRunAgain) {

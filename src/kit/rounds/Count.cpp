@@ -14,7 +14,7 @@ void Count::SetCount(int value) {
 void Count::UpdateButtons(int value) const {
     if (value == minCount() || value == _maxCount) {
         Prev->interactable = value != minCount();
-        Next->interactable = value == minCount();
+        Next->interactable = value != _maxCount;
     } else if (IsMin()) {
         Prev->interactable = true;
     } else if (IsMax()) {

@@ -142,6 +142,41 @@ TEST(FlashCardPhonicsTest, PagingPassesOverTheTitleWordAndAShorterListCanFollow)
     EXPECT_EQ(viewer.Picture(), "dog");
 }
 
+TEST(FlashCardPhonicsTest, ALetterWithFewerWordsThanPicturesOffersThoseThatItHas) {
+    std::vector<Entry> list = TwoLetters();
+    std::erase_if(list, [](const Entry& entry) { return entry.type.starts_with("word_") && entry.name.size() > 1; });
+    list.push_back({"word_b", "ball", "ball", "ball"});
+    Viewer viewer("*_FlashCardPhonics_FIRST_*", list);
+    // The letter's first word is the title, and one with no other shows it.
+    for (const auto& [letter, word] : {std::pair{"b", "ball"}, std::pair{"d", "d"}}) {
+        SCOPED_TRACE(letter);
+        viewer.TapWord(letter);
+        const std::vector<Shown> pictures = viewer.child.Pictures(CardArea());
+        ASSERT_THAT(pictures, testing::SizeIs(1));
+        EXPECT_EQ(pictures[0].word, word);
+        EXPECT_EQ(viewer.child.Things("cloud").size(), 1U) << "a cloud without a picture";
+        viewer.TapWord(word);
+        EXPECT_EQ(viewer.Picture(), word);
+        EXPECT_EQ(viewer.child.LastSaid(), word);
+        OpenStrip(viewer.child);
+    }
+}
+
+TEST(FlashCardPhonicsTest, AReviewPageSaysTheLetterOfItsWordWhateverTheListOfLetters) {
+    // Out of step with the words, shorter, and without k.
+    std::vector<Entry> list = Listed("word", {"pig", "kite", "queen"}, {{"lobby", "review", "pig", ""}});
+    for (const std::string letter : {"q", "p"})
+        list.push_back({"phonics", letter, "letter_" + letter + "_lower", "p_" + letter});
+    Viewer viewer("*_FlashCardPhonics_REVIEW_*", list);
+    viewer.TapWord("pig");
+    std::vector<std::string> said;
+    for (int page = 0; page < 3; ++page) {
+        said.push_back(viewer.Picture() + " " + viewer.child.LastSaid());
+        SwipeOn(viewer.child);
+    }
+    EXPECT_THAT(said, ElementsAre("pig p", "kite k", "queen q"));
+}
+
 TEST(FlashCardPhonicsTest, ADragClosesTheLetterStrip) {
     Viewer viewer("*_FlashCardPhonics_FIRST_*", TwoLetters());
     EXPECT_EQ(OpenStrip(viewer.child).at(0).word, "d");

@@ -105,6 +105,64 @@ TEST_F(GameboyTest, HalvesAreDealtAndWonWhenEveryDealAlreadySpellsTheWord) {
     EXPECT_TRUE(child.WaitUntil([&] { return child.Candies() == 1; }));
 }
 
+TEST_F(GameboyTest, EveryReelStopsWithASliceInTheWindow) {
+    struct Case {
+        std::string variant;
+        std::vector<Entry> list;  ///< Empty for the sample's.
+        std::optional<Vec2> pictures;
+    };
+    for (const auto& [variant, list, pictures] : std::vector<Case>{{"match2_G", {{"word", "cat", "cat", "cat"}}, {}},
+                                                                   {"match3_G", {}, Vec2{300, 1000}},
+                                                                   {"shadow_match3_G", {}, Vec2{300, 1000}}}) {
+        SCOPED_TRACE(variant);
+        if (pictures) app.ReshapePictures(HeadlessApp::SceneLike("*_Gameboy_" + variant), *pictures);
+        Child child = Launch(variant, list);
+        EXPECT_TRUE(AwaitRest(child)) << OnLine(child).size() << " slices on the line";
+        app.TapPicture("back");
+        ASSERT_TRUE(app.WaitUntil([&] { return app.AtLessonScreen(); }));
+    }
+}
+
+TEST_F(GameboyTest, EachQuestionOfASecondListOutOfStepWithTheReelsCanBeLinedUp) {
+    std::vector<Entry> list;
+    for (const char* word : {"jet", "key", "kite", "kangaroo", "leaf"}) list.push_back({"word", word, word, word});
+    // Shorter, in another order, and with a word that the reels do not have.
+    list.insert(list.end(), {{"_word", "kite", "kite_shadow", "kite"},
+                             {"_word", "zebra", "zebra", "zebra"},
+                             {"_word", "jet", "jet_shadow", "jet"}});
+    Child child = Launch("shadow_match2_G", list);
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(AwaitRest(child)) << "round " << round;
+        const std::string word = Question(child);
+        for (int turns = 0; turns < 20 && TurnAWrongOne(child, word); ++turns) continue;
+        ASSERT_TRUE(child.WaitUntil([&] { return child.Candies() == round; })) << "round " << round << ": " << word;
+        app.WaitUntil([&] { return Question(child) != word || app.Celebrating(); });
+    }
+    EXPECT_EQ(child.CandyPlaces(), 3);
+    EXPECT_TRUE(app.WaitUntil([&] { return app.Celebrating(); }));
+}
+
+TEST_F(GameboyTest, AQuestionThatNoLineUpMakesIsPassedOverWithoutACandy) {
+    std::vector<Entry> list;
+    for (const char* word : {"hen", "pig", "jet"}) {
+        list.push_back({"word", word, fmt::format("reel_{}_{}_{}", word[0], word[1], word[2]), word});
+        list.push_back({"_word", word, word, word});
+    }
+    list.push_back({"_word", "kite", "kite", "kite"});
+    Child child = Launch("image_textmatch3_G", list);
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(AwaitRest(child)) << "round " << round;
+        const std::string word = Question(child);
+        ASSERT_NE(word, "kite");
+        for (int turns = 0; turns < 20 && TurnAWrongOne(child, word); ++turns) continue;
+        ASSERT_TRUE(child.WaitUntil([&] { return child.Candies() == round; })) << "round " << round << ": " << word;
+        app.WaitUntil([&] { return Question(child) != word || app.Celebrating(); });
+    }
+    EXPECT_TRUE(app.WaitUntil([&] { return app.Celebrating(); }));
+    EXPECT_EQ(child.CandyPlaces(), 4);
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"kite\"")));
+}
+
 TEST_F(GameboyTest, ATeacherCannotStepOnInASpinAndGivesNoCandy) {
     Child child = Launch("word_match2_M");
     child.WaitUntil([&] { return !child.Said().empty(); });

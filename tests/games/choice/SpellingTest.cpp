@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "platform/draw/Camera.h"
@@ -75,6 +76,27 @@ TEST_F(SpellingTest, AwkwardWordsCanBeFinished) {
         SCOPED_TRACE(fmt::format("{} {}", variant, word));
         Child& child = Launch(fmt::format("*_WordScramble_{}_G", variant), {word}, {"a"});
         Spell(child, word);
+        EXPECT_EQ(child.TimesHeard("right_"), 1);
+    }
+}
+
+TEST_F(SpellingTest, TheOpenLetterIsDealtWhereTheLettersOfferedLackIt) {
+    struct Case {
+        const char* variant;
+        std::vector<std::string> phonics;
+        size_t blocks;
+    };
+    for (const Case& c : {Case{"INITIAL", {"p", "t"}, 2}, Case{"ENDBLANK", {"c"}, 1}, Case{"INITIAL", {}, 1}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.variant, fmt::join(c.phonics, ",")));
+        Child& child = Launch(fmt::format("*_WordScramble_{}_G", c.variant), {"cat"}, c.phonics);
+        const std::vector<Piece> blocks = Loose(child);
+        EXPECT_THAT(blocks, SizeIs(c.blocks));
+        const std::string open = c.variant == std::string_view("INITIAL") ? "c" : "t";
+        if (std::ranges::count(blocks, open, &Piece::text) == 0) {
+            ADD_FAILURE() << "no block for " << open;
+            continue;
+        }
+        Spell(child, "cat");
         EXPECT_EQ(child.TimesHeard("right_"), 1);
     }
 }

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "games/choice/matching_season/GameManager.h"
@@ -173,6 +174,41 @@ TEST_F(SentenceBuilderTest, AListWithoutThreeNamesDealsThoseThatItHas) {
     EXPECT_THAT(Cards(), SizeIs(2));
     Tap(Card(true));
     EXPECT_TRUE(child->WaitUntil([&] { return child->Candies() == 1; }));
+}
+
+TEST_F(SentenceBuilderTest, EveryRoundIsDealtItsWordWhateverTheCardList) {
+    const std::vector<std::string> rounds{"zebra", "yoyo", "yacht", "zipper"};
+    const auto playThrough = [&](const std::vector<std::string>& cards) {
+        const std::string scene = HeadlessApp::SceneLike("*_SentenceBuilder_CAMERA_G");
+        std::vector<Entry> entries;
+        for (const std::string& word : rounds) entries.push_back({"word", word, word, word});
+        for (const std::string& word : cards) entries.push_back({"_word", word, word, word});
+        app.ReplaceWordList(scene, entries);
+        app.Launch(scene);
+        child.emplace(app, HeadlessApp::SettingsOf(scene), 300);
+        for (int round = 1; round <= int(rounds.size()); ++round) {
+            ASSERT_TRUE(child->WaitUntil([&] { return !Cards().empty(); })) << "round " << round << " shows no card";
+            child->Wait(0.5f);
+            const std::string& answer = Game().RoundWord().name;
+            const std::optional<Shown> right = Find(Cards(), answer);
+            ASSERT_TRUE(right) << "round " << round << " has no card for " << answer;
+            const size_t names = cards.size() + size_t(std::ranges::count(cards, answer) == 0);
+            EXPECT_THAT(Cards(), SizeIs(std::min<size_t>(names, 3))) << "as many names as there are, up to three";
+            child->Tap(right->Centre());
+            ASSERT_TRUE(child->WaitUntil([&] { return child->Candies() == round; })) << "round " << round;
+            app.WaitUntil([&] { return Cards().empty() || app.Celebrating(); });
+        }
+        EXPECT_TRUE(app.WaitUntil([&] { return app.Celebrating(); }));
+        EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    };
+    // Shorter and out of step, of a single entry, and the same words in another order.
+    for (const std::vector<std::string>& cards : std::vector<std::vector<std::string>>{
+             {"yacht", "zebra", "yoyo"}, {"zipper"}, {"yoyo", "yacht", "zipper", "zebra"}}) {
+        SCOPED_TRACE(fmt::format("cards {}", fmt::join(cards, ", ")));
+        playThrough(cards);
+        if (!app.Celebrating()) app.TapPicture("back");
+        ASSERT_TRUE(app.WaitUntil([&] { return app.AtLessonScreen(); }, 30));
+    }
 }
 
 TEST_F(SentenceBuilderTest, NothingOfAnAbandonedRoundReachesTheNext) {

@@ -65,6 +65,8 @@ void Spell(Child& child, std::string_view word) {
 void GoRound(Child& child, const std::function<void(const std::string& word)>& solve) {
     const std::string first = Question(child).value().word;
     int cards = 0;
+    // A list of one word, or of one word again and again, brings the same word round, as a fresh card.
+    bool fresh = false;
     do {
         const Shown card = Question(child).value();
         solve(card.word);
@@ -76,8 +78,9 @@ void GoRound(Child& child, const std::function<void(const std::string& word)>& s
         child.Drag(card.Centre(), card.Centre() - Child::Area({}, {4, 0}).Size());
         child.Wait(1);
         ++cards;
+        fresh = !OpenBlanks(child).empty();
     } while (Question(child).value().word != first);
-    Browsing::Expect(cards > 1, "a swipe did not bring the next card");
+    Browsing::Expect(cards > 1 || fresh, "a swipe did not bring the next card");
 }
 
 }  // namespace pemby::LetterDragging

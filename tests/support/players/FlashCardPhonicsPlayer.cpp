@@ -22,6 +22,8 @@ void ReturnToLobby(Child& child) {
 std::string ExpectedMarkup(const std::string& variant, std::string word) {
     if (variant == "MIX" || variant == "REVIEW") return word;
     const size_t red = variant == "FIRST" ? 0 : variant == "MIDDLE" ? 1 : word.size() - 1;
+    // A word too short has no such letter.
+    if (red >= word.size()) return word;
     return word.insert(red + 1, "</color>").insert(red, "<color=red>");
 }
 
@@ -38,7 +40,8 @@ void SwipeRound(Child& child) {
 
 void ChoosePicture(Child& child, const std::string& letters) {
     const std::vector<Shown> pictures = child.Pictures(CardArea());
-    Expect(pictures.size() == 3, "a letter did not bring three pictures");
+    // Three, or as many as a shorter list has.
+    Expect(!pictures.empty() && pictures.size() <= 3, "a letter did not bring three pictures");
     for (const Shown& picture : pictures) Expect(Contains(picture.word, letters), "a picture is of another letter");
     child.Note(Child::Moment::Answer);
     Tap(child, pictures.back());

@@ -10,7 +10,9 @@ using namespace Browsing;
 void Play(Child& child) {
     Begin(child);
     child.Note(Child::Moment::Question);
-    const Shown thumbnail = OpenStrip(child).at(1);
+    // The second word, unless there is only one.
+    const std::vector<Shown> thumbnails = OpenStrip(child);
+    const Shown thumbnail = thumbnails.at(std::min<size_t>(1, thumbnails.size() - 1));
     child.Tap(thumbnail.Centre());
     child.Wait(0.2f);
     child.Note(Child::Moment::Answer);

@@ -10,18 +10,22 @@ using namespace Reels;
 /// Longer than a right line-up is praised for.
 constexpr float kPraise = 5;
 
-void PlayRound(Child& child) {
+/// `praised` is the question whose line-up has been praised, for as long as it stays.
+void PlayRound(Child& child, std::string& praised) {
     if (!AwaitRest(child)) return;
     child.Note(Child::Moment::Question);
     const std::string word = Question(child);
+    if (word != praised) praised.clear();
     const int sparkles = child.TimesHeard("sparkle");
-    TurnAWrongOne(child, word);
+    // Where every line-up makes the word, the reels stop on it; the toy judges a line-up only once it has been turned.
+    if (!TurnAWrongOne(child, word) && praised.empty()) Turn(child, OnLine(child).at(0), 1);
     if (child.TimesHeard("sparkle") == sparkles) return child.NoteMistake();
-    child.WaitUntil([&] { return Question(child) != word; }, kPraise);
+    praised = word;
+    if (child.WaitUntil([&] { return Question(child) != word; }, kPraise)) praised.clear();
 }
 
 void Play(Child& child) {
-    for (;;) PlayRound(child);
+    for (std::string praised;;) PlayRound(child, praised);
 }
 
 const PlayerEntry kEntry("Gameboy", Play);

@@ -37,9 +37,12 @@ void SetClock(Child& child) {
 
 void PickSign(Child& child) {
     const int hour = int(std::lround(Reading(child, kHour))) % 12;
-    const bool mistake = child.OwesMistake();
-    for (const Shown& sign : Times(child)) {
-        if ((NumberIn(sign.word) % 12 == hour) == mistake) continue;
+    const std::vector<Shown> signs = Times(child);
+    const auto saysIt = [hour](const Shown& sign) { return NumberIn(sign.word) % 12 == hour; };
+    // Where every sign says the time, as when the list has one, there is no wrong one to pick.
+    const bool mistake = child.OwesMistake() && !std::ranges::all_of(signs, saysIt);
+    for (const Shown& sign : signs) {
+        if (saysIt(sign) == mistake) continue;
         const int bells = child.TimesHeard("bell");
         child.Tap(sign.Centre());
         if (!mistake) AwaitNextRound(child, bells);

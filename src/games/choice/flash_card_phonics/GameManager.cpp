@@ -1,10 +1,25 @@
 #include "games/choice/flash_card_phonics/GameManager.h"
 
+#include "kit/AudioManager.h"
 #include "kit/Instance.h"
 #include "kit/Utils.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace pemby::FlashCardPhonics {
+namespace {
+
+/// In a review, the letter of the word at `place`: the one at the same place where it is the word's first letter, else
+/// the first that is, as in a list out of step with the words or shorter than them, and else only that letter's sound.
+Word ReviewLetter(const Words& letters, const Word& word, size_t place) {
+    const std::string initial = ToLower(LetterAt(word.name, 0));
+    const auto isInitial = [&](const Word& letter) { return ToLower(letter.name) == initial; };
+    if (place < letters.size() && isInitial(letters[place])) return letters[place];
+    if (const auto found = std::ranges::find_if(letters, isInitial); found != letters.end()) return *found;
+    return {initial, nullptr, initial.empty() ? nullptr : AudioManager::findResourceAudio("p_" + initial)};
+}
+
+}  // namespace
 
 void GameManager::OnCreate() {
     instance = this;
@@ -14,6 +29,7 @@ void GameManager::OnCreate() {
     if (IsReview()) {
         wordInfo = Utils::LoadFromJSON(file, "word");
         wordDic[kLobby] = Utils::LoadFromJSON(file, kLobby);
+        for (size_t i = 0; i < wordInfo.size(); ++i) wordLetters.push_back(ReviewLetter(phonicsList, wordInfo[i], i));
         return;
     }
     for (size_t i = 0; i < phonicsList.size(); ++i) {

@@ -21,6 +21,7 @@ public:
     Words phonicsList;
     std::map<std::string, Words> wordDic;  ///< By letter. A list begins with the word of its title card.
     Words wordInfo;                        ///< The list being browsed.
+    Words wordLetters;                     ///< In a review, the letter of each word of `wordInfo`.
     std::string resourcesType = "word_a";  ///< The letter chosen last.
 
     bool IsReview() const { return studyType == StudyType::REVIEW; }

@@ -10,9 +10,9 @@ namespace {
 /// By study type. A negative place counts from the end.
 constexpr std::array<std::optional<int>, 5> kRedLetter{0, 1, -1, std::nullopt, std::nullopt};
 
-/// In a review, the letter that goes with the word at `index`; empty where the list of letters is too short.
+/// In a review, the letter that goes with the word at `index`.
 Word LetterOf(int index) {
-    const Words& letters = GameManager::instance->phonicsList;
+    const Words& letters = GameManager::instance->wordLetters;
     return index < std::ssize(letters) ? letters[size_t(index)] : Word();
 }
 
@@ -45,6 +45,8 @@ void MainImageController::PageChange(MoveDirection direction) {
 
 void MainImageController::SetMainInfo(bool playSound) {
     words = GameManager::instance->wordInfo;
+    // A letter's title word is paged to only where its list has no other.
+    firstIndex = GameManager::instance->IsReview() || words.size() < 2 ? 0 : 1;
     Carousel::SetMainInfo(kKeepIndex);
     Speak(playSound);
 }

@@ -45,8 +45,12 @@ void LobbyManager::PlayPhonicsSound(const Image& image) const {
 
 void ViewItemController::SetViewInfo() const {
     const Words& words = GameManager::instance->wordInfo;
+    // The words after the title, or the title where there is no other; a list of fewer leaves the last places empty.
+    const size_t first = words.size() < 2 ? 0 : 1;
     for (size_t i = 0; i < imageButtons.size(); ++i) {
-        imageButtons[i]->sprite = i + 1 < words.size() ? words[i + 1].image : nullptr;
+        const bool shown = first + i < words.size();
+        imageButtons[i]->sprite = shown ? words[first + i].image : nullptr;
+        imageButtons[i]->Object().Parent()->SetActive(shown);
     }
 }
 

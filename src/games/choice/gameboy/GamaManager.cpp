@@ -31,13 +31,14 @@ void GamaManager::Start() {
         wordInfo = Utils::LoadFromJSON(file, "word");
         shadow_wordInfo = Utils::LoadFromJSON(file, "_word");
     }
-    const int words = int(wordInfo.size());
-    count->SetMaxCount(words);
+    // A round for each question, also where the reels' list is longer or shorter.
+    const int questions = int(Questions().size());
+    count->SetMaxCount(questions);
     Utils::DifferRandom(wordInfo);
     Utils::DifferRandom(shadow_wordInfo);
     listTempWord = wordInfo;
     // With more candies than rounds the game could not end.
-    if (isMaterial || maxRound == -1 || maxRound > words) maxRound = words;
+    if (isMaterial || maxRound == -1 || maxRound > questions) maxRound = questions;
     if (!isMaterial) TopBarManager::instance->SetCandyMax(maxRound);
 
     Invoke(&GamaManager::GoButton, kIntroTime);
@@ -56,8 +57,12 @@ bool GamaManager::Spinning() const {
     return std::ranges::any_of(reels, [](const Ref<LayerController>& reel) { return reel->isIntro; });
 }
 
+const Words& GamaManager::Questions() const {
+    return Rules().asks == Asks::SecondPicture ? shadow_wordInfo : wordInfo;
+}
+
 const Word& GamaManager::QuizWord() const {
-    return (Rules().asks == Asks::SecondPicture ? shadow_wordInfo : wordInfo).at(size_t(round));
+    return Questions().at(size_t(round));
 }
 
 std::string GamaManager::QuizAnswer() const {
@@ -86,6 +91,11 @@ void GamaManager::SetGame(int receivedRound) {
 
 void GamaManager::SetQuiz() {
     const Word& quiz = QuizWord();
+    // The reels have the word, but a line-up of it may still not make it, as four letters on three reels.
+    if (!isMaterial && GameBoyObject::Read(Words(reels.size(), quiz), Rules().lineUp) != QuizAnswer()) {
+        Log::Error("No line-up of the reels makes \"{}\": on to the next round", quiz.name);
+        return count->IsMax() ? SetGameState(GameState::END) : count->NextCount();
+    }
     quizWindow->SetActive(true);
     SetGameState(GameState::PLAY);
     quizSprite->sprite = quiz.image;
@@ -96,7 +106,7 @@ void GamaManager::SetQuiz() {
 }
 
 void GamaManager::SayQuizAgain() {
-    if (_gameState == GameState::PLAY && !wordInfo.empty()) Choice::Say(QuizWord());
+    if (_gameState == GameState::PLAY && !Questions().empty()) Choice::Say(QuizWord());
 }
 
 void GamaManager::ShuffleFor(const LayerController& reel, const std::vector<std::string>& firstWords) {
@@ -117,14 +127,20 @@ void GamaManager::ShuffleFor(const LayerController& reel, const std::vector<std:
 }
 
 void GamaManager::DealReels() {
+    // A question from a second list that is out of step with the first may be a word that the reels lack.
+    if (!FindWord(listTempWord, QuizWord().name)) listTempWord.push_back(QuizWord());
+    // A reel of a single item would stop with it below the window: with two, it comes round.
+    const int copies = listTempWord.size() == 1 ? 2 : 1;
     std::vector<std::string> firstWords;
     for (const Ref<LayerController>& reel : reels) {
         ShuffleFor(*reel, firstWords);
-        for (const Word& word : listTempWord) reel->Append(word);
+        for (int copy = 0; copy < copies; ++copy) {
+            for (const Word& word : listTempWord) reel->Append(word);
+        }
         firstWords.push_back(listTempWord.front().name);
     }
     // That brings each reel's first item into the window.
-    const int items = int(listTempWord.size());
+    const int items = int(listTempWord.size()) * copies;
     SpinReels(items - 1, items);
 }
 
@@ -141,7 +157,8 @@ void GamaManager::Succeed(const Word& word) {
 
 void GamaManager::Cheer() {
     if (isMaterial) return;
-    if (!TopBarManager::instance->GetCandy()) return SetGameState(GameState::END);
+    // After a round that was passed over, the last round is not the last candy.
+    if (!TopBarManager::instance->GetCandy() || count->IsMax()) return SetGameState(GameState::END);
     Utils::Invoke(count->Bind(&Count::NextCount), kAfterCandy);
 }
 

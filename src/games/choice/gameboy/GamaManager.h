@@ -34,6 +34,8 @@ public:
     void SetGameState(GameState state);
     bool Spinning() const;
 
+    /// The list that the rounds ask from, one round each.
+    const Words& Questions() const;
     const Word& QuizWord() const;
     /// What the reels must spell.
     std::string QuizAnswer() const;

@@ -43,19 +43,13 @@ void GameBoyObject::WatchItems() {
 }
 
 std::string GameBoyObject::Read(const Words& row, LineUp lineUp) {
-    std::string text;
     if (lineUp == LineUp::SameName) {
-        if (size_t(std::ranges::count(row, row.front().name, &Word::name)) < row.size()) return "";
-        Log::Info("{} {} MATCH !!", row.front().name, row.size());
-        return row.front().name;
+        const bool alike = size_t(std::ranges::count(row, row.front().name, &Word::name)) == row.size();
+        return alike ? row.front().name : "";
     }
-    if (lineUp == LineUp::Halves) {
-        Log::Info("image_textmatch2");
-        text = JoinHalves(row.front().name, row.back().name);
-    } else {
-        for (int place = 0; const Word& word : row) text += LetterAt(word.name, place++);
-    }
-    Log::Info("{} MATCH !!", text);
+    if (lineUp == LineUp::Halves) return JoinHalves(row.front().name, row.back().name);
+    std::string text;
+    for (int place = 0; const Word& word : row) text += LetterAt(word.name, place++);
     return text;
 }
 
@@ -72,6 +66,12 @@ void GameBoyObject::CheckMatch() {
     for (const Ref<MatchObject>& item : items) row.push_back(item->word());
     const LineUp lineUp = game.Rules().lineUp;
     const std::string text = Read(row, lineUp);
+    if (lineUp != LineUp::SameName) {
+        if (lineUp == LineUp::Halves) Log::Info("image_textmatch2");
+        Log::Info("{} MATCH !!", text);
+    } else if (!text.empty()) {
+        Log::Info("{} {} MATCH !!", text, row.size());
+    }
     if (text != game.QuizAnswer()) return;
     if (lineUp == LineUp::Halves) Log::Info("{} Correct!!", text);
     game.Succeed(lineUp == LineUp::SameName ? row.front() : game.QuizWord());

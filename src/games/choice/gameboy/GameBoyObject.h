@@ -18,14 +18,14 @@ public:
     /// Judges the line-up, if the reels are at rest with one item each in the window.
     void CheckMatch();
     void Tick() const;
+    /// The word that the items make, from left to right; empty for none.
+    static std::string Read(const Words& row, LineUp lineUp);
 
 protected:
     void LateUpdate() override { WatchItems(); }
 
 private:
     void WatchItems();
-    /// The word that the items make, from left to right; empty for none.
-    static std::string Read(const Words& row, LineUp lineUp);
 };
 
 /// The cover over the screen, which slides away at the start.

@@ -20,7 +20,12 @@ float HeightOf(const Ref<MatchObject>& item) {
 
 void MatchObject::SetWord(Word value) {
     _word = std::move(value);
-    if (_word.image) wordSprite->sprite = _word.image;
+    if (!_word.image) return;
+    wordSprite->sprite = _word.image;
+    // Each reel shows its own slice of the width: a picture narrower than tall is made as wide as its slot, which
+    // cuts off its top and bottom.
+    const Vec2 pixels = _word.image->pixels;
+    if (pixels.x < pixels.y) wordSprite->fit.y = wordSprite->fit.x * pixels.y / pixels.x;
 }
 
 void LayerController::OnCreate() {

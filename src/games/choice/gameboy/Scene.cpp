@@ -18,6 +18,8 @@ constexpr Vec2 kScreenAt{2.2f, kMatchLine / kZoom};
 constexpr Vec2 kScreenSize{5.8f, 5.8f};
 constexpr float kReelStep = 4.3f;
 constexpr float kPictureSide = 4.2f;
+/// What a picture of the card may fill: the distance between two cards.
+constexpr float kPictureSlot = kReelStep;
 constexpr float kMiddleReelWidth = 1.6f;
 /// A reel is cut off this far from its neighbour, so that the two read as separate strips.
 constexpr float kSeam = 0.03f;
@@ -55,7 +57,10 @@ void ApplySettings(GamaManager& game, const Settings& settings) {
 /// A whole card with its picture, of which each reel's mask shows its own slice.
 GameObject& AddItem(GameObject& layer) {
     GameObject& card = AddSprite(layer, Part("card"), {.scale = kZoom}).Object();
-    card.Add<MatchObject>().wordSprite = AddSprite(card, Part("star"), {.fit = {kPictureSide, kPictureSide}});
+    GameObject& slot = card.AddChild("Picture Slot");
+    slot.frame.size = {kPictureSlot, kPictureSlot};
+    slot.Add<Clip>();
+    card.Add<MatchObject>().wordSprite = AddSprite(slot, Part("star"), {.fit = {kPictureSide, kPictureSide}});
     return card;
 }
 

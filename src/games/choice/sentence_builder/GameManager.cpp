@@ -104,14 +104,17 @@ void GameManager::SetQuiz() {
 }
 
 void GameManager::DealCards() {
-    returnWord.assign(size_t(returnWordArraySize), {});
+    // The round's card is the first of its name: a list out of step with the rounds, or too short for them, holds it
+    // elsewhere or not at all, and then the round's own word is dealt.
+    const Word& roundWord = RoundWord();
     for (int deal = 0; deal < kMostDeals; ++deal) {
-        Utils::DifferRandom(_wordInfo, WordIndex(), returnWord);
+        returnWord = Choice::DealAround(_wordInfo, roundWord, returnWordArraySize);
         if (!CheckDuplication(returnWord)) return;
         Log::Info("CheckDuplication");
     }
     // The list is too thin for luck: as many different cards as it has.
-    const Word& answer = _wordInfo.at(size_t(WordIndex()));
+    const Word* listed = FindWord(_wordInfo, roundWord.name);
+    const Word& answer = listed ? *listed : roundWord;
     const auto sameName = [](const Word& one, const Word& other) { return one.name == other.name; };
     returnWord = Deal::Distractors(_wordInfo, answer, returnWordArraySize - 1, sameName);
     returnWord.push_back(answer);
@@ -120,16 +123,19 @@ void GameManager::DealCards() {
 
 void GameManager::MakeObject() {
     DealCards();
-    for (size_t i = 0; i < returnWord.size(); ++i) {
-        auto& card = *answerObject.at(i)->Get<AnswerObject>();
-        card.SetWord(returnWord[i]);
+    for (size_t i = 0; i < answerObject.size(); ++i) {
+        auto& card = *answerObject[i]->Get<AnswerObject>();
+        card.SetWord(i < returnWord.size() ? returnWord[i] : Word());
+        // A list with fewer names than cards leaves the rest of them empty.
+        if (card.word().name.empty()) continue;
         card.text->color = Rules().whiteCards ? Palette::kWhite : Palette::kInk;
         Effects::PopIn(card.text->Object());
     }
 }
 
 bool GameManager::CheckDuplication(const Words& words) {
-    return std::ranges::any_of(words, [&](const Word& word) { return FindWord(words, word.name) != &word; });
+    return std::ranges::any_of(
+        words, [&](const Word& word) { return !word.name.empty() && FindWord(words, word.name) != &word; });
 }
 
 void GameManager::ShowText() {

@@ -3,6 +3,7 @@
 #include "games/choice/common/SpellingCard.h"
 #include "games/choice/word_scramble/DragDropAlphabet.h"
 #include "games/choice/word_scramble/GameManager.h"
+#include "kit/Deal.h"
 #include "kit/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -63,11 +64,18 @@ struct Hand {
         }
     }
 
-    void Offer(const Words& letters) {
+    /// A block for each letter offered. Where none is for the letter at `open`, that one takes the place of one.
+    void Offer(const Words& letters, size_t open) {
         const bool upper = !word.empty() && Choice::IsCapital(word.front());
+        const auto face = [upper](const std::string& letter) { return upper ? ToUpper(letter) : ToLower(letter); };
         for (const Word& letter : letters) {
-            if (HasBlock(letter.name)) slots.push_back(upper ? ToUpper(letter.name) : ToLower(letter.name));
+            if (HasBlock(letter.name)) slots.push_back(face(letter.name));
         }
+        if (open >= word.size() || !HasBlock(word[open])) return;
+        const std::string wanted = face(word[open]);
+        if (slots.empty()) slots.push_back(wanted);
+        Deal::EnsureOne(slots, Characters{wanted},
+                        [&](const std::string& slot) { return ToLower(slot) == ToLower(wanted); });
     }
 };
 
@@ -85,8 +93,8 @@ Hand DealHand(const std::string& word, const std::vector<int>& exIndex, const st
             hand.TakeOwnLetters(exIndex, hand.word.size());
             hand.Withhold(preFilled);
             break;
-        case INITIAL:
-        case ENDBLANK: hand.Offer(game.phonicsInfo); break;
+        case INITIAL: hand.Offer(game.phonicsInfo, 0); break;
+        case ENDBLANK: hand.Offer(game.phonicsInfo, hand.word.size() - 1); break;
     }
     Utils::DifferRandom(hand.slots);
     return hand;
