@@ -124,11 +124,7 @@ TEST(FallAndReceiveTest, ALetterWithoutItsOtherCaseAmongTheExamplesIsPassedOverW
     Lesson game("*_FallAndReceive_UpperLower_LowerUpper_G", {{{"Question", "a", "letter_a_upper", "A"},
                                                               {"Question", "B", "letter_b_lower", "B"},
                                                               {"Example", "a", "letter_a_lower", "A"}}});
-    game.child.NoteMistake();
-    try {
-        PlayerEntry::Of("FallAndReceive")(game.child);
-    } catch (const Child::Done&) {
-    }
+    game.PlayOut();
     EXPECT_TRUE(game.app.Celebrating());
     EXPECT_EQ(game.child.Candies(), 1);
     EXPECT_EQ(game.app.TakeErrors().size(), 1);

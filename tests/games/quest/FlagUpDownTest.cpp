@@ -109,11 +109,7 @@ TEST(FlagUpDownTest, AQuestionThatNamesNoArticleIsPassedOverWithoutACandy) {
                                                      {"Question", "pig", "pig", "pig"},
                                                      {"wordSound", "a", "", "word_a"},
                                                      {"wordSound", "an", "", "an"}}});
-    game.child.NoteMistake();
-    try {
-        PlayerEntry::Of("FlagUpDown")(game.child);
-    } catch (const Child::Done&) {
-    }
+    game.PlayOut();
     EXPECT_TRUE(game.app.Celebrating());
     EXPECT_EQ(game.child.Candies(), 1);
     EXPECT_EQ(game.app.TakeErrors().size(), 1);

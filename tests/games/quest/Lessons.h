@@ -44,13 +44,18 @@ struct Lesson {
 
     /// Whether the game's own player gets to the celebration without a mistake being asked of it.
     bool IsWon() {
+        PlayOut();
+        EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+        return app.Celebrating();
+    }
+
+    /// Lets the game's own player play, without a mistake being asked of it, until the game is over or its patience is.
+    void PlayOut() {
         child.NoteMistake();
         try {
             PlayerEntry::Of(child.lesson.game)(child);
         } catch (const Child::Done&) {
-            EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
         }
-        return app.Celebrating();
     }
 
     HeadlessApp app;

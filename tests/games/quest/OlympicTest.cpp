@@ -80,11 +80,7 @@ TEST(OlympicTest, ALetterThatTheLessonCannotShowIsPassedOverWithoutACandy) {
     QuestTests::Lesson lesson("*_Olympic_Letter_To_Pic_G", {QuestTests::WordsOf("word", {"goat", "dog"}),
                                                             QuestTests::WordsOf("_word", {"goat", "dog"}),
                                                             {{"phonics", "d", "letter_d_lower", "p_d"}}});
-    lesson.child.NoteMistake();
-    try {
-        PlayerEntry::Of("Olympic")(lesson.child);
-    } catch (const Child::Done&) {
-    }
+    lesson.PlayOut();
     EXPECT_TRUE(lesson.app.Celebrating());
     EXPECT_EQ(lesson.child.Candies(), 1);
     EXPECT_EQ(lesson.app.TakeErrors().size(), 1);
