@@ -52,7 +52,9 @@ bool AwaitBoxes(Child& child, Rect row) {
     });
 }
 
-void PlayRound(Child& child, Rect board, Rect row) {
+/// `refused` is the answer that was last judged wrong although it fits: a box tapped before the child sat down may
+/// have been judged instead, but not twice.
+void PlayRound(Child& child, Rect board, Rect row, std::string& refused) {
     if (!AwaitBoxes(child, row)) return;
     child.Wait(2 * kGlance);
     child.Note(Child::Moment::Question);
@@ -68,12 +70,14 @@ void PlayRound(Child& child, Rect board, Rect row) {
     const int wrongs = child.TimesHeard("wrong_");
     child.Tap((onPurpose ? wrong : right)->Centre());
     GlanceUntil(child, [&] { return child.TimesHeard("wrong_") > wrongs || child.Words(row).empty(); });
-    if (!onPurpose && child.TimesHeard("wrong_") > wrongs) throw std::runtime_error(right->word + " was judged wrong");
+    if (onPurpose) return;
+    if (child.TimesHeard("wrong_") == wrongs) return refused.clear();
+    if (std::exchange(refused, right->word) == right->word) throw std::runtime_error(right->word + " was judged wrong");
 }
 
 void Play(Child& child, const Layout& layout) {
     const auto onScreen = [](Rect area) { return Child::Area(area.Centre(), area.Size()); };
-    for (;;) PlayRound(child, onScreen(layout.question), onScreen(layout.answers));
+    for (std::string refused;;) PlayRound(child, onScreen(layout.question), onScreen(layout.answers), refused);
 }
 
 const PlayerEntry kCook("Cook", [](Child& child) { Play(child, {{{-1, 1.2f}, {5.4f, 3.4f}}, {{-3, -4}, {8, -1}}}); });
