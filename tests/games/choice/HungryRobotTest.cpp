@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kit/rounds/TopBarManager.h"
 #include "platform/core/Strings.h"
 #include "support/play/Child.h"
 
@@ -101,6 +102,39 @@ TEST(HungryRobotTest, TheRightLetterIsDealtFromAListOfMany) {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         const Diner diner("IMAGE_PHONICS_G", list, seed);
         EXPECT_TRUE(Find(diner.Boxes(), "d")) << "seed " << seed;
+    }
+}
+
+TEST(HungryRobotTest, ARoundThatCannotBeAskedOrAnsweredGoesByWithoutACandyAndTheGameStillEnds) {
+    const std::vector<Entry> words{{"word", "dog", "dog", "dog"}, {"word", "cat", "cat", "cat"}};
+    struct Case {
+        const char* variant;
+        Entry second;        ///< The only entry of the second list, which has nothing for the dog.
+        std::string answer;  ///< What a box shows for the cat.
+    };
+    const std::vector<Case> cases{
+        {"IMAGE_PHONICS_G", {"phonics", "c", "letter_c_lower", "p_c"}, "c"},
+        {"IMAGE_IMAGE_G", {"question", "cat", "cat_2", "cat"}, "cat"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.variant);
+        std::vector<Entry> list = words;
+        list.push_back(each.second);
+        Diner diner(each.variant, list);
+        // Whichever round comes first, the cat's is the only one that is asked.
+        ASSERT_TRUE(diner.app.WaitUntil([&] { return Find(diner.Boxes(), each.answer).has_value(); }, 5));
+        diner.child->Tap(Find(diner.Boxes(), each.answer)->Centre());
+        int candies = 0;
+        EXPECT_TRUE(diner.app.WaitUntil(
+            [&] {
+                if (TopBarManager::instance) candies = TopBarManager::instance->candyCount;
+                return diner.app.AtLessonScreen();
+            },
+            20));
+        EXPECT_EQ(candies, 1);
+        EXPECT_EQ(std::ranges::count_if(diner.app.LogLines(),
+                                        [](const std::string& line) { return Contains(line, "without a candy"); }),
+                  1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/choice/sky_bird/StudyManager.h"
 #include "kit/rounds/TopBarManager.h"
+#include "platform/core/Strings.h"
 #include "support/play/Child.h"
 
 namespace pemby::Olympics {
@@ -18,19 +19,37 @@ constexpr double kAfterSound = 0.5;
 constexpr const char* kCook = "*_Cook_Shadow_G";
 constexpr const char* kSkyBird = "*_SkyBird_IMAGE_IMAGE_G";
 
+/// Each of `answers` in all three lists, asked for with the picture in `askedWith` where given.
+std::vector<Entry> Parallel(const Names& answers, const Names& askedWith) {
+    std::vector<Entry> list;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const std::string& name = answers[i];
+        list.push_back({"question", name, askedWith.empty() ? name : askedWith[i], name});
+        list.push_back({"answer", name, name, name});
+        list.push_back({"word", name, name, name});
+    }
+    return list;
+}
+
+/// A letter with its own picture and sound, a sentence with the silhouette of its last word, or a word.
+Entry Entered(const std::string& type, const std::string& name) {
+    if (name.size() == 1) return {type, name, fmt::format("letter_{}_lower", name), "p_" + name};
+    if (Contains(name, " ")) {
+        const std::string last = Split(name.substr(0, name.size() - 1), ' ').back();
+        return {type, name, last + "_shadow", ToLower(ReplaceAll(name.substr(0, name.size() - 1), " ", "_"))};
+    }
+    return {type, name, name, name};
+}
+
 /// One of the games in front of a test, which may look behind its scenes.
 class Table {
 public:
     /// Without `answers` it keeps the sample's lists. Each answer is asked for with its own picture unless told.
-    explicit Table(const std::string& pattern, const Names& answers = {}, const Names& askedWith = {}) {
+    explicit Table(const std::string& pattern, const Names& answers = {}, const Names& askedWith = {})
+        : Table(pattern, Parallel(answers, askedWith)) {}
+
+    Table(const std::string& pattern, const std::vector<Entry>& list) {
         const std::string scene = HeadlessApp::SceneLike(pattern);
-        std::vector<Entry> list;
-        for (size_t i = 0; i < answers.size(); ++i) {
-            const std::string& name = answers[i];
-            list.push_back({"question", name, askedWith.empty() ? name : askedWith[i], name});
-            list.push_back({"answer", name, name, name});
-            list.push_back({"word", name, name, name});
-        }
         if (!list.empty()) app.ReplaceWordList(scene, list);
         app.Launch(scene);
     }
@@ -42,6 +61,7 @@ public:
     static Count& Counter() { return *GameManager::instance->count; }
     static int Candies() { return TopBarManager::instance->candyCount; }
     static std::string NameOf(int item) { return GameManager::instance->wordInfoExample().at(size_t(item)).name; }
+    static std::string QuestionOf(int item) { return GameManager::instance->wordInfoQuestion().at(size_t(item)).name; }
     static bool Shows(size_t box) { return Study().example.at(box)->Object().ActiveSelf(); }
 
     static size_t RightBox() {
@@ -62,12 +82,13 @@ public:
         app.Wait(1);
         Names names;
         for (size_t box = 0; box < kBoxes && Shows(box); ++box)
-            names.push_back(NameOf(Study().example[box]->exampleNumber));
+            names.push_back(Study().example[box]->exampleText->text);
         return names;
     }
 
-    Names DealFor(const std::string& answer) {
-        for (int round = 1; NameOf(Study().nowAnswer) != answer && round <= Counter().maxCount(); ++round) {
+    /// The deal of the round that asks for `question`.
+    Names DealFor(const std::string& question) {
+        for (int round = 1; QuestionOf(Study().nowAnswer) != question && round <= Counter().maxCount(); ++round) {
             Counter().SetCount(round);
         }
         Counter().ReplayCount();
@@ -180,6 +201,71 @@ TEST(StudyTest, NothingThatCouldBeMistakenForTheAnswerIsDealtEvenIfBoxesStayEmpt
         Table table(each.scene, each.answers, each.askedWith);
         for (int deal = 0; deal < 6; ++deal)
             EXPECT_THAT(table.DealFor("dog"), testing::UnorderedElementsAreArray(each.dealtForDog));
+    }
+}
+
+TEST(StudyTest, AListOutOfStepWithTheOtherTwoStillDealsAndShowsWhatAnswersTheQuestion) {
+    struct Case {
+        const char* scene;
+        const char* how;
+        Names questions, answers, words;
+        std::string right;   ///< In the box that is judged right, when the first question is asked.
+        std::string solved;  ///< The picture that the question then turns into.
+    };
+    const std::vector<Case> cases{
+        {kCook,
+         "the answers turned",
+         {"dog", "cat", "pig"},
+         {"cat", "pig", "dog"},
+         {"dog", "cat", "pig"},
+         "dog",
+         "dog"},
+        {kCook, "an answer renamed", {"dog", "cat", "pig"}, {"fox", "cat", "pig"}, {"dog", "cat", "pig"}, "dog", "dog"},
+        {"*_Magician_EveryBody_IMAGE_G",
+         "the words turned",
+         {"dog", "cat", "pig"},
+         {"dog", "cat", "pig"},
+         {"cat", "pig", "dog"},
+         "dog",
+         "dog"},
+        {"*_Cook_Letter_G",
+         "letters asked, the answers turned",
+         {"d", "c", "p"},
+         {"cat", "pig", "dog"},
+         {"dog", "cat", "pig"},
+         "dog",
+         "dog"},
+        {"*_Cook_Sentence_G",
+         "sentences asked, an answer renamed",
+         {"I like corn.", "I like bread.", "I like cheese."},
+         {"fox", "bread", "cheese"},
+         {"corn", "bread", "cheese"},
+         "corn",
+         "corn"},
+        {"*_SkyBird_IMAGE_PHONICS_G",
+         "letters offered, turned",
+         {"pig", "dog", "cat"},
+         {"d", "c", "p"},
+         {"pig", "dog", "cat"},
+         "p",
+         "pig"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", each.scene, each.how));
+        std::vector<Entry> list;
+        for (const auto& [type, names] :
+             {std::pair{"question", each.questions}, {"answer", each.answers}, {"word", each.words}}) {
+            for (const std::string& name : names) list.push_back(Entered(type, name));
+        }
+        Table table(each.scene, list);
+        const Names dealt = table.DealFor(each.questions.front());
+        EXPECT_THAT(dealt, testing::Not(testing::Contains("fox")));
+        const size_t right = Table::RightBox();
+        EXPECT_EQ(dealt.at(right), each.right);
+
+        table.Tap(right);
+        table.When([] { return Table::Candies() == 1; });
+        EXPECT_EQ(Table::Study().quizImage->sprite->name, each.solved);
     }
 }
 

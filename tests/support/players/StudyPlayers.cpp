@@ -37,25 +37,47 @@ std::string Question(Child& child, Rect board) {
     return child.LastSaid();
 }
 
-void PlayRound(Child& child, Rect board, Rect row) {
-    if (!GlanceUntil(child, [&] { return child.Words(row).size() == 3; })) return;
+/// Until the boxes have come, one after another: three, or as many as a thin word list fills.
+bool AwaitBoxes(Child& child, Rect row) {
+    constexpr float kSettled = 1;
+    size_t seen = 0;
+    double since = child.Now();
+    return GlanceUntil(child, [&] {
+        const size_t shown = child.Words(row).size();
+        if (shown != seen) {
+            seen = shown;
+            since = child.Now();
+        }
+        return shown == 3 || (shown > 0 && child.Now() - since >= kSettled);
+    });
+}
+
+/// `refused` is the answer that was last judged wrong although it fits: a box tapped before the child sat down may
+/// have been judged instead, but not twice.
+void PlayRound(Child& child, Rect board, Rect row, std::string& refused) {
+    if (!AwaitBoxes(child, row)) return;
     child.Wait(2 * kGlance);
     child.Note(Child::Moment::Question);
     const std::string question = Question(child, board);
     const std::vector<Shown> answers = child.Words(row);
-    if (answers.size() < 3) return;
+    if (answers.empty()) return;
     const auto fits = [&](const Shown& answer) { return GoTogether(question, answer.word); };
     if (std::ranges::count_if(answers, fits) != 1) throw std::runtime_error("not just one answer fits " + question);
 
-    const bool onPurpose = child.OwesMistake();
+    const auto right = std::ranges::find_if(answers, fits);
+    const auto wrong = std::ranges::find_if_not(answers, fits);
+    const bool onPurpose = child.OwesMistake() && wrong != answers.end();
     const int wrongs = child.TimesHeard("wrong_");
-    child.Tap((onPurpose ? std::ranges::find_if_not(answers, fits) : std::ranges::find_if(answers, fits))->Centre());
+    child.Tap((onPurpose ? wrong : right)->Centre());
     GlanceUntil(child, [&] { return child.TimesHeard("wrong_") > wrongs || child.Words(row).empty(); });
+    if (onPurpose) return;
+    if (child.TimesHeard("wrong_") == wrongs) return refused.clear();
+    if (std::exchange(refused, right->word) == right->word) throw std::runtime_error(right->word + " was judged wrong");
 }
 
 void Play(Child& child, const Layout& layout) {
     const auto onScreen = [](Rect area) { return Child::Area(area.Centre(), area.Size()); };
-    for (;;) PlayRound(child, onScreen(layout.question), onScreen(layout.answers));
+    for (std::string refused;;) PlayRound(child, onScreen(layout.question), onScreen(layout.answers), refused);
 }
 
 const PlayerEntry kCook("Cook", [](Child& child) { Play(child, {{{-1, 1.2f}, {5.4f, 3.4f}}, {{-3, -4}, {8, -1}}}); });

@@ -1,5 +1,6 @@
 #include "games/choice/common/Study.h"
 
+#include <cctype>
 #include <numeric>
 
 #include "kit/AudioManager.h"
@@ -23,6 +24,32 @@ GameManager& Game() {
     return *GameManager::instance;
 }
 
+/// Lower case, without the marks around the letters: "g..." is the letter g.
+std::string Plain(std::string_view name) {
+    std::string plain;
+    for (const char c : ToLower(name)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == ' ') plain += c;
+    }
+    return Trim(plain);
+}
+
+/// Whether `offered` is what `asked` asks for, as a child reads them: the same word, a word that begins with the
+/// letter asked for or a letter that begins the word asked for, or a word that the sentence asked holds.
+bool Answers(const Word& asked, const Word& offered) {
+    const std::string question = Plain(asked.name);
+    const std::string answer = Plain(offered.name);
+    if (question.empty() || answer.empty()) return false;
+    if (question.size() == 1 || answer.size() == 1) return question.front() == answer.front();
+    return question == answer || (Contains(question, " ") && Contains(question, answer));
+}
+
+/// Whether an item's entry belongs to another item, in a list that has come out of step: it does not go with the
+/// item's question or its entry `other` of another list, while they go together. Where no list can be told to be out
+/// of step, the lists run in parallel as they should.
+bool OutOfStep(const Word& entry, const Word& asked, const Word& other) {
+    return Answers(asked, other) && !Answers(asked, entry) && !Answers(other, entry);
+}
+
 }  // namespace
 
 void GameManager::OnCreate() {
@@ -42,6 +69,20 @@ int GameManager::ItemCount() const {
     return int(std::min({questions_.size(), answers_.size(), words_.size()}));
 }
 
+const Word& GameManager::AnswerOf(int item) const {
+    const Word& word = words_.at(size_t(item));
+    const Word& answer = answers_.at(size_t(item));
+    if (!OutOfStep(answer, questions_.at(size_t(item)), word)) return answer;
+    const auto found = std::ranges::find_if(answers_, [&](const Word& other) { return Answers(word, other); });
+    return found == answers_.end() ? word : *found;
+}
+
+const Word& GameManager::SolutionOf(int item) const {
+    const Word& word = words_.at(size_t(item));
+    const Word& answer = AnswerOf(item);
+    return OutOfStep(word, questions_.at(size_t(item)), answer) ? answer : word;
+}
+
 void GameManager::SetGame(int round) {
     if (temp) Utils::StopAllCoroutines();
     studyManager->StudySetting(round);
@@ -52,7 +93,7 @@ void GameManager::OnClickPause() {
 }
 
 void Example::SetExampleSetting(int item) {
-    const Word& answer = Game().wordInfoExample().at(size_t(item));
+    const Word& answer = Game().AnswerOf(item);
     exampleImage->sprite = answer.image;
     exampleText->text = Text::Escape(answer.name);
     exampleAudio = answer.audio;
@@ -92,9 +133,8 @@ void StudyManager::StudySetting(int count) {
 
 void StudyManager::CallExample() {
     if (!startOn) return;
-    const Words& answers = Game().wordInfoExample();
     const auto mayJoin = [this](int item) { return IsCandidate(item); };
-    const auto alike = [&](int a, int b) { return a == b || LookAlike(answers.at(size_t(a)), answers.at(size_t(b))); };
+    const auto alike = [this](int a, int b) { return a == b || LookAlike(Game().AnswerOf(a), Game().AnswerOf(b)); };
     std::vector<int> items =
         Deal::Distractors(Deal::IndicesWhere(Game().ItemCount(), mayJoin), nowAnswer, kBoxes - 1, alike);
     dealtBoxes_ = int(items.size()) + 1;
@@ -157,7 +197,7 @@ const Word& StudyManager::Question() const {
 }
 
 const Word& StudyManager::Solution() const {
-    return Game().wordInfo().at(size_t(nowAnswer));
+    return Game().SolutionOf(nowAnswer);
 }
 
 bool StudyManager::SamePicture(const Word& one, const Word& other) {

@@ -35,6 +35,12 @@ public:
     const Words& wordInfo() const { return words_; }
     /// An item that one of the lists lacks could never be played, and does not count.
     int ItemCount() const;
+    /// What a box shows for the item: its "answer" entry, unless that is out of step with its question and its word
+    /// while they go together; then the entry that answers its word, or else the word itself.
+    const Word& AnswerOf(int item) const;
+    /// What the question turns into once the item has been answered: its "word" entry, unless that is out of step
+    /// likewise; then its answer.
+    const Word& SolutionOf(int item) const;
 
     void SetGame(int round) override;
     void OnClickPause();

@@ -79,17 +79,33 @@ void GameManager::SetGame(int receivedRound) {
 
 void GameManager::QuizSetting() {
     if (wordInfo.empty()) return;
+    CancelInvoke(&GameManager::PassRound);
     ShowQuestion();
     Words dealt = Rules().offers == Offers::Letters ? DealLetters() : DealWords();
     dealt.resize(kBoxes);
     Utils::DifferRandom(dealt);
+    // The second list may lack what the window is to show, or the letter that answers.
+    const bool asked = Rules().asks == Asks::Text || quizWindow->sprite;
+    const bool playable =
+        asked && std::ranges::any_of(dealt, [&](const Word& box) { return box.image && IsRight(box.image->name); });
     for (size_t box = 0; box < kBoxes; ++box) {
         quizImage[box]->sprite = dealt[box].image;
         // Thin content leaves a box with nothing to hold.
-        quizImage[box]->Object().GetInParent<DragDropWord>()->Object().SetActive(dealt[box].image != nullptr);
+        const bool holds = playable && dealt[box].image;
+        quizImage[box]->Object().GetInParent<DragDropWord>()->Object().SetActive(holds);
     }
-    Invoke(&GameManager::PlaySounds, round == 0 ? kFirstQuestionDelay : kQuestionDelay);
+    if (playable) {
+        Invoke(&GameManager::PlaySounds, round == 0 ? kFirstQuestionDelay : kQuestionDelay);
+    } else {
+        Invoke(&GameManager::PassRound, kQuestionDelay);
+    }
     gameState = GameState::PLAY;
+}
+
+void GameManager::PassRound() {
+    Log::Warning("round {} cannot be made from this word list, and goes by without a candy", round + 1);
+    TopBarManager::instance->SkipCandy();
+    count->IsMax() ? robotControler->EndGame() : count->NextCount();
 }
 
 Words GameManager::DealWords() const {

@@ -47,7 +47,7 @@ public:
 
     void AnswerSetting();
     void SetGame(int receivedRound) override;
-    /// Deals the current round.
+    /// Deals the current round. One that the lists cannot ask or answer goes by.
     void QuizSetting();
 
     /// Judges a box that has been eaten, by the name of its picture.
@@ -72,6 +72,7 @@ private:
     void ShowInWindow(SpritePtr picture, float scale) const;
     void ShowQuestion() const;
     void ShowBlank() const;
+    void PassRound();
     Words DealWords() const;
     Words DealLetters();
     bool IsRight(const std::string& spriteName) const;

@@ -40,9 +40,8 @@ void StudyManager::ShowText(const std::string& name) const {
 }
 
 bool StudyManager::IsCandidate(int item) const {
-    const Words& answers = game_.wordInfoExample();
     return game_.VelmoGameCategory == GameCategory::EveryBody ||
-           !Choice::BeginAlike(answers.at(size_t(item)), answers.at(size_t(nowAnswer)));
+           !Choice::BeginAlike(game_.AnswerOf(item), game_.AnswerOf(nowAnswer));
 }
 
 void StudyManager::OnDealt() {
