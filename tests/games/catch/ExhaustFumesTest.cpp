@@ -2,6 +2,7 @@
 #include "games/catch/exhaust_fumes/GameManager.h"
 #include "games/catch/exhaust_fumes/QuizObject.h"
 #include "games/catch/exhaust_fumes/SmokeObject.h"
+#include "kit/rounds/Count.h"
 #include "kit/rounds/TopBarManager.h"
 
 namespace pemby::ExhaustFumes {
@@ -85,6 +86,17 @@ TEST_F(ExhaustFumesTest, ARoundWithoutAQuestionGoesByWithoutACandy) {
     EXPECT_EQ(TopBarManager::instance->candyCount, 1);
     EXPECT_EQ(std::ranges::count_if(app.LogLines(), [](const std::string& line) { return Contains(line, "goes by"); }),
               1);
+}
+
+TEST_F(ExhaustFumesTest, ATeacherWhoStepsOntoARoundThatCannotBeMadeStaysThere) {
+    // No picture begins with any of the letters.
+    Launch("*_ExhaustFumes_Letter_To_Pic_M", {{"word", {"cat", "dog"}}, {"_word", {"x", "z", "q"}}});
+    app.Wait(2);
+    EXPECT_EQ(Scenes::FindFirst<Count>()->count(), 1);
+    app.TapPicture("Next");
+    app.Wait(2);
+    EXPECT_EQ(Scenes::FindFirst<Count>()->count(), 2);
+    EXPECT_FALSE(HasEnded());
 }
 
 /// A second list that lacks the answer to the only round, and what must fly for it.

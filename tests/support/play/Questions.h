@@ -14,7 +14,7 @@ inline std::string ReadQuestion(const Child& child, Rect window) {
 }
 
 /// What a question and its answer have in common.
-enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter };
+enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter, Ending };
 
 /// `offered` is a word, an ending such as "-at", or a letter that stands for the part in question.
 inline bool IsAlike(Likeness likeness, const std::string& asked, const std::string& offered) {
@@ -24,6 +24,10 @@ inline bool IsAlike(Likeness likeness, const std::string& asked, const std::stri
         case Likeness::FirstLetter: return LetterAt(asked, 0) == LetterAt(offered, 0);
         case Likeness::SecondLetter: return LetterAt(asked, 1) == offered;
         case Likeness::LastLetter: return LetterAt(asked, -1) == LetterAt(offered, -1);
+        // A letter or an ending, and never a whole word.
+        case Likeness::Ending:
+            return offered.starts_with("-") ? asked.ends_with(offered.substr(1))
+                                            : offered.size() == 1 && LetterAt(asked, -1) == offered;
     }
     return false;
 }

@@ -11,7 +11,7 @@ void Play(Child& child) {
                                                  {"Pic_To_FirstLetter", Likeness::FirstLetter},
                                                  {"Middle_Blank_Letter", Likeness::SecondLetter},
                                                  {"Last_Blank_Letter", Likeness::LastLetter},
-                                                 {"Pic_To_Letter", Likeness::LastLetter}});
+                                                 {"Pic_To_Letter", Likeness::Ending}});
     // Near the spout a puff still turns, and cannot be led.
     const Rect lane = Child::Area({0, 1.5f}, {11, 3});
     for (;;) TapFlyingAnswer(child, likeness, Child::Area({0, -2}, {11, 1.5f}), lane);

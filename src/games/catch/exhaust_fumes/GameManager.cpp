@@ -58,7 +58,13 @@ void GameManager::SetGame(int receivedRound) {
     SetGameState(GameState::PLAY);
     round = receivedRound;
     if (VelmoGameCategory == Letter_To_Pic) ReopenPictures();
-    if (!DealAnswer()) return PassRound();
+    if (!DealAnswer()) {
+        if (!isMaterial) return PassRound();
+        // A teacher chooses the rounds, and steps on from this one, which asks nothing and takes no answer.
+        Log::Warning("round {} cannot be made from this list", round + 1);
+        SetGameState(GameState::WAIT);
+        return quizWindow->SetWord({});
+    }
     const Word& question = Rules().lettersFly ? RoundWord() : QuizWord();
     quizWindow->SetWord(question);
     Say(question);
