@@ -1,6 +1,7 @@
 #include "games/catch/CatchFixture.h"
 #include "games/catch/catch_top/Buttons.h"
 #include "kit/rounds/TopBarManager.h"
+#include "support/play/Child.h"
 
 namespace pemby::CatchTop {
 namespace {
@@ -108,6 +109,21 @@ TEST_F(CatchTopTest, ASecondPictureThatNoWordNamesFliesItself) {
     if (dogRound == 1) Eat("bus");
     Eat("dog");
     TimeUntil([&] { return TopBarManager::instance->candyCount == dogRound + 1; });
+}
+
+TEST_F(CatchTopTest, WithoutSecondPicturesEachWordAsksWithItsOwn) {
+    const std::string scene = HeadlessApp::SceneLike("*_CatchTop_IMAGE_IMAGE_G");
+    std::vector<Entry> list = HeadlessApp::WordListOf(scene);
+    std::erase_if(list, [](const Entry& entry) { return entry.type == "wordB"; });
+    app.ReplaceWordList(scene, list);
+    app.Launch(scene);
+    Child child(app, HeadlessApp::SettingsOf(scene), 300);
+    try {
+        PlayerEntry::Of("CatchTop")(child);
+    } catch (const Child::Done&) {
+    }
+    EXPECT_TRUE(app.Celebrating());
+    EXPECT_EQ(child.Candies(), child.CandyPlaces());
 }
 
 TEST_F(CatchTopTest, ThePictureOfTheQuestionStaysUpThroughAWrongTapAndTheAnswer) {

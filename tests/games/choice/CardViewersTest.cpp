@@ -177,6 +177,22 @@ TEST(FlashCardPhonicsTest, AReviewPageSaysTheLetterOfItsWordWhateverTheListOfLet
     EXPECT_THAT(said, ElementsAre("pig p", "kite k", "queen q"));
 }
 
+TEST(FlashCardPhonicsTest, AReviewOfLettersWithinTheWordsShowsAndSaysTheLetterAtTheWordsPlace) {
+    // Short vowels: in step with the words, although none begins its word.
+    std::vector<Entry> list = Listed("word", {"cat", "pig", "bed"}, {{"lobby", "review", "cat", ""}});
+    for (const std::string letter : {"a", "i", "e"})
+        list.push_back({"phonics", letter, "letter_" + letter + "_lower", "p_" + letter});
+    Viewer viewer("*_FlashCardPhonics_REVIEW_*", list);
+    viewer.TapWord("cat");
+    std::vector<std::string> pages;
+    for (int page = 0; page < 3; ++page) {
+        const std::optional<Shown> title = PictureAbove(viewer.child);
+        pages.push_back(fmt::format("{} {} {}", viewer.Picture(), title ? title->word : "-", viewer.child.LastSaid()));
+        SwipeOn(viewer.child);
+    }
+    EXPECT_THAT(pages, ElementsAre("cat a a", "pig i i", "bed e e"));
+}
+
 TEST(FlashCardPhonicsTest, ADragClosesTheLetterStrip) {
     Viewer viewer("*_FlashCardPhonics_FIRST_*", TwoLetters());
     EXPECT_EQ(OpenStrip(viewer.child).at(0).word, "d");

@@ -269,6 +269,28 @@ TEST(StudyTest, AListOutOfStepWithTheOtherTwoStillDealsAndShowsWhatAnswersTheQue
     }
 }
 
+TEST(StudyTest, AQuestionListedTwiceStillAsksWhatItsRoundJudgesRight) {
+    for (const char* pattern : {kCook, "*_Cook_Letter_G", "*_Cook_Sentence_G", "*_Magician_EveryBody_TEXT_G",
+                                "*_Magician_Letter_To_Pic_IMAGE_G", kSkyBird, "*_SkyBird_PHONICS_IMAGE_G"}) {
+        SCOPED_TRACE(pattern);
+        const std::string scene = HeadlessApp::SceneLike(pattern);
+        std::vector<Entry> list = HeadlessApp::WordListOf(scene);
+        const auto first = std::ranges::find(list, "question", &Entry::type);
+        list.insert(first, *first);
+        Table table(scene, list);
+        Child child(table.app, HeadlessApp::SettingsOf(scene), 300);
+        child.NoteMistake();
+        try {
+            PlayerEntry::Of(child.lesson.game)(child);
+        } catch (const Child::Done&) {
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << fault.what();
+        }
+        EXPECT_TRUE(table.app.Celebrating());
+        EXPECT_EQ(child.TimesHeard("wrong_"), 0) << "a right answer judged wrong";
+    }
+}
+
 TEST(MagicianTest, MoreThanThreeCandidatesStillFillTheBoxes) {
     Table table("*_Magician_Letter_To_Pic_IMAGE_G", {"dog", "cat", "pig", "fish", "goat", "hat"});
     const auto other = AnyOf("cat", "pig", "fish", "goat", "hat");

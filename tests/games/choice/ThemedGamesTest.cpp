@@ -211,6 +211,33 @@ TEST_F(SentenceBuilderTest, EveryRoundIsDealtItsWordWhateverTheCardList) {
     }
 }
 
+TEST_F(SentenceBuilderTest, AWordListedTwiceOrBeyondTheSentencesIsPlayedToTheEnd) {
+    // The two themes that fill the gap only once the card has spoken, and two that fill it at once.
+    for (const std::string theme : {"COUNTRY", "WORKPLACE", "CAMERA", "WINTER"}) {
+        const std::string scene = HeadlessApp::SceneLike("*_SentenceBuilder_" + theme + "_G");
+        const std::vector<Entry> own = HeadlessApp::WordListOf(scene);
+        const Entry first = *std::ranges::find(own, "word", &Entry::type);
+        for (const auto& [how, extra] :
+             {std::pair{"listed twice", first}, {"a stranger", Entry{"word", "zebra", "zebra", "zebra"}}}) {
+            SCOPED_TRACE(fmt::format("{}, {}", theme, how));
+            std::vector<Entry> entries = own;
+            entries.push_back(extra);
+            app.ReplaceWordList(scene, entries);
+            app.Launch(scene);
+            child.emplace(app, HeadlessApp::SettingsOf(scene), 300);
+            try {
+                PlayerEntry::Of("SentenceBuilder")(*child);
+            } catch (const Child::Done&) {
+            }
+            EXPECT_TRUE(app.Celebrating());
+            EXPECT_EQ(child->Candies(), int(std::ranges::count(entries, "word", &Entry::type)));
+            EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+            if (!app.Celebrating()) app.TapPicture("back");
+            ASSERT_TRUE(app.WaitUntil([&] { return app.AtLessonScreen(); }, 30));
+        }
+    }
+}
+
 TEST_F(SentenceBuilderTest, NothingOfAnAbandonedRoundReachesTheNext) {
     Launch("*_SentenceBuilder_*_M");
     NextSaid();

@@ -52,6 +52,15 @@ Shown CardPicture(const Child& child) {
     return std::ranges::max(pictures, {}, [](const Shown& shown) { return shown.area.Size().x; });
 }
 
+std::optional<Shown> PictureAbove(const Child& child) {
+    const Rect card = CardArea();
+    for (const Shown& picture : child.Pictures()) {
+        const Vec2 at = picture.Centre();
+        if (at.y > card.max.y && at.x > card.min.x && at.x < card.max.x) return picture;
+    }
+    return std::nullopt;
+}
+
 std::string CardMarkup(const Child& child) {
     const std::vector<Shown> texts = child.Texts(CardArea());
     return texts.empty() ? "" : texts.front().markup;

@@ -19,6 +19,8 @@ void DoubleTap(Child& child, Vec2 at);
 Rect CardArea();
 /// The largest picture there. Throws when there is none.
 Shown CardPicture(const Child& child);
+/// The picture above that card, such as a title card, or nothing.
+std::optional<Shown> PictureAbove(const Child& child);
 /// The text there with its tags, or empty.
 std::string CardMarkup(const Child& child);
 

@@ -27,13 +27,26 @@ std::string ExpectedMarkup(const std::string& variant, std::string word) {
     return word.insert(red + 1, "</color>").insert(red, "<color=red>");
 }
 
+/// A review's page says a letter of its word, which its title card shows where it has a picture: the first letter,
+/// or another, such as the vowel of a review of short vowels.
+void ExpectReviewed(const Child& child, const std::string& word) {
+    const std::string said = ToLower(child.LastSaid());
+    Expect(!said.empty() && Contains(ToLower(word), said), "a card was silent or said a letter that its word lacks");
+    const std::optional<Shown> title = PictureAbove(child);
+    Expect(!title || ToLower(title->word) == said, "the title card shows another letter than the one said");
+}
+
 void SwipeRound(Child& child) {
     const std::string first = CardPicture(child).word;
     do {
         const std::string word = CardPicture(child).word;
         Expect(CardMarkup(child) == ExpectedMarkup(child.lesson.variant, word),
                "a card is not written as it should be");
-        Expect(child.LastSaid() == (child.lesson.variant == "REVIEW" ? LetterAt(word, 0) : word), "a card was silent");
+        if (child.lesson.variant == "REVIEW") {
+            ExpectReviewed(child, word);
+        } else {
+            Expect(child.LastSaid() == word, "a card was silent");
+        }
         SwipeOn(child);
     } while (CardPicture(child).word != first);
 }

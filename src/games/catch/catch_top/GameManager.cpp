@@ -62,8 +62,10 @@ const Word& GameManager::RoundWord() const {
     return AtRound(wordInfo, round);
 }
 
+// Without second pictures, a word asks with its own.
 const Word& GameManager::Asked() const {
-    return Rules().question == Question::SecondPicture ? AtRound(wordInfoB, round) : RoundWord();
+    const bool bySecond = Rules().question == Question::SecondPicture && !wordInfoB.empty();
+    return bySecond ? AtRound(wordInfoB, round) : RoundWord();
 }
 
 int GameManager::TestedLetter() const {

@@ -63,7 +63,7 @@ protected:
     void Start() override;
 
 private:
-    /// The round word, or the round's second picture.
+    /// The round word, or the round's second picture where there are any.
     const Word& Asked() const;
     /// The position of the letter that is tested.
     int TestedLetter() const;

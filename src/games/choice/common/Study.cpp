@@ -69,6 +69,15 @@ int GameManager::ItemCount() const {
     return int(std::min({questions_.size(), answers_.size(), words_.size()}));
 }
 
+const Word& GameManager::QuestionOf(int item) const {
+    const Word& question = questions_.at(size_t(item));
+    const Word& answer = answers_.at(size_t(item));
+    const Word& word = words_.at(size_t(item));
+    if (!Answers(word, answer) || Answers(question, word) || Answers(question, answer)) return question;
+    const auto found = std::ranges::find_if(questions_, [&](const Word& other) { return Answers(other, word); });
+    return found == questions_.end() ? word : *found;
+}
+
 const Word& GameManager::AnswerOf(int item) const {
     const Word& word = words_.at(size_t(item));
     const Word& answer = answers_.at(size_t(item));
@@ -193,7 +202,7 @@ void StudyManager::EndGame() {
 }
 
 const Word& StudyManager::Question() const {
-    return Game().wordInfoQuestion().at(size_t(nowAnswer));
+    return Game().QuestionOf(nowAnswer);
 }
 
 const Word& StudyManager::Solution() const {

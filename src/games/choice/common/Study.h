@@ -35,6 +35,9 @@ public:
     const Words& wordInfo() const { return words_; }
     /// An item that one of the lists lacks could never be played, and does not count.
     int ItemCount() const;
+    /// What asks for the item: its "question" entry, unless that is out of step with its answer and its word while
+    /// they go together, as after a question listed twice; then the entry that asks for its word, or else the word.
+    const Word& QuestionOf(int item) const;
     /// What a box shows for the item: its "answer" entry, unless that is out of step with its question and its word
     /// while they go together; then the entry that answers its word, or else the word itself.
     const Word& AnswerOf(int item) const;

@@ -9,7 +9,7 @@ StudyManager::StudyManager()
 
 // An item that is asked for with the same picture would be a second right answer.
 bool StudyManager::IsCandidate(int item) const {
-    return !SamePicture(GameManager::instance->wordInfoQuestion().at(size_t(item)), Question());
+    return !SamePicture(GameManager::instance->QuestionOf(item), Question());
 }
 
 void StudyManager::Show(const Word& word) const {

@@ -1,5 +1,7 @@
 #include "games/choice/flash_card_phonics/GameManager.h"
 
+#include <cctype>
+
 #include "kit/AudioManager.h"
 #include "kit/Instance.h"
 #include "kit/Utils.h"
@@ -9,12 +11,28 @@
 namespace pemby::FlashCardPhonics {
 namespace {
 
-/// In a review, the letter of the word at `place`: the one at the same place where it is the word's first letter, else
-/// the first that is, as in a list out of step with the words or shorter than them, and else only that letter's sound.
+/// Whether the word holds the letters of `letter`, in their order: "a" in "cat", "sh" in "fish", "a_e" in "cake".
+bool Holds(const Word& word, const Word& letter) {
+    const std::string name = ToLower(word.name);
+    size_t from = 0;
+    bool any = false;
+    for (const char c : ToLower(letter.name)) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) continue;
+        from = name.find(c, from);
+        if (from == std::string::npos) return false;
+        ++from;
+        any = true;
+    }
+    return any;
+}
+
+/// In a review, the letter of the word at `place`: the one at the same place where the word holds it; else, as in a
+/// list out of step with the words or shorter than them, the first that is the word's first letter, and else only
+/// that letter's sound.
 Word ReviewLetter(const Words& letters, const Word& word, size_t place) {
+    if (place < letters.size() && Holds(word, letters[place])) return letters[place];
     const std::string initial = ToLower(LetterAt(word.name, 0));
     const auto isInitial = [&](const Word& letter) { return ToLower(letter.name) == initial; };
-    if (place < letters.size() && isInitial(letters[place])) return letters[place];
     if (const auto found = std::ranges::find_if(letters, isInitial); found != letters.end()) return *found;
     return {initial, nullptr, initial.empty() ? nullptr : AudioManager::findResourceAudio("p_" + initial)};
 }

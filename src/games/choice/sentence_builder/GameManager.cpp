@@ -103,6 +103,16 @@ void GameManager::SetQuiz() {
     }
 }
 
+// A word listed twice, or more words than the scene has sentences, is out of step with the gaps: the sentence is
+// found by the word's picture, as the round shows it. A word that has none keeps a gap at its place.
+GameObject& GameManager::Target() const {
+    const Word& word = RoundWord();
+    for (const Ref<GameObject>& target : targetPos) {
+        if (word.image && target->Parent()->name == word.image->name) return *target;
+    }
+    return *targetPos.at(size_t(WordIndex()) % targetPos.size());
+}
+
 void GameManager::DealCards() {
     // The round's card is the first of its name: a list out of step with the rounds, or too short for them, holds it
     // elsewhere or not at all, and then the round's own word is dealt.

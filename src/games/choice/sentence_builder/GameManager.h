@@ -42,7 +42,7 @@ public:
     Ref<GameObject> quizText;  ///< Its children are the sentences, each named after a word's picture.
     std::vector<Ref<GameObject>> answerObject;
     std::vector<Ref<GameObject>> answerOriginPos;
-    std::vector<Ref<GameObject>> targetPos;  ///< The gap of each word, in the list's order.
+    std::vector<Ref<GameObject>> targetPos;  ///< The gap of each sentence, in the scene's order.
     Ref<GameObject> answerWindow;
     Ref<Text> answerText;
     Ref<SoundEffect> correctSound;
@@ -59,7 +59,8 @@ public:
 
     const ThemeRules& Rules() const;
     const Word& RoundWord() const { return wordInfo.at(size_t(WordIndex())); }
-    GameObject& Target() const { return *targetPos.at(size_t(WordIndex())); }
+    /// The gap of the sentence that the round shows.
+    GameObject& Target() const;
     Vec2 TargetPos() const { return Target().Position(); }
 
     void SetGame(int round) override;
