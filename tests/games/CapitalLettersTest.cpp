@@ -22,12 +22,12 @@ std::string PrintCase(const testing::TestParamInfo<CapitalCase>& info) {
 }
 
 /// The scene's own list, with every other word written "Moon" or "MOON", the first among them, so that words of both
-/// cases begin alike. Letters and endings stay as they are.
-std::vector<Entry> Capitalised(const std::string& scene, Capitals capitals) {
+/// cases begin alike, or with `all` of them so. Letters and endings stay as they are.
+std::vector<Entry> Capitalised(const std::string& scene, Capitals capitals, bool all = false) {
     std::vector<Entry> entries = HeadlessApp::WordListOf(scene);
     for (bool turn = true; Entry & entry : entries) {
         if (entry.name.size() < 2 || entry.name.front() == '-' || entry.name.front() == '_') continue;
-        if (!std::exchange(turn, !turn)) continue;
+        if (!std::exchange(turn, !turn) && !all) continue;
         entry.name =
             capitals == Capitals::Whole ? ToUpper(entry.name) : ToUpper(entry.name.substr(0, 1)) + entry.name.substr(1);
     }
@@ -77,6 +77,43 @@ std::vector<CapitalCase> Cases() {
         "*_RollingObject_PHONICS_IMAGE_G",
         "*_Collect_P_IMAGE_G",
         "*_Collect_ALPHABET_G",
+        "*_CatchTop_ALPHABET_IMAGE_G",
+        "*_CatchTop_BLANK_ALPHABET_G",
+        "*_CatchTop_BLANK_ALPHABET_M_G",
+        "*_CatchTop_BLANK_ALPHABET_E_G",
+        "*_CatchTop_MIXALPHABET_IMAGE_G",
+        "*_FadeInOut_1_1_1_LETTER_IMAGE_WORD_G",
+        "*_GasStation_IMAGE_ALPHABET_G",
+        "*_GasStation_FIRSTBLANK_ALPHABET_G",
+        "*_GasStation_MIDDLEBLANK_ALPHABET_G",
+        "*_GasStation_ENDBLANK_ALPHABET_G",
+        "*_HungryRobot_IMAGE_PHONICS_G",
+        "*_HungryRobot_PHONICS_IMAGE_G",
+        "*_HungryRobot_BLANK_PHONICS_G",
+        "*_SkyBird_PHONICS_IMAGE_G",
+        "*_SkyBird_IMAGE_PHONICS_G",
+        "*_Magician_Letter_To_Pic_IMAGE_G",
+        "*_Magician_Letter_To_Pic_TEXT_G",
+        "*_Cook_Letter_G",
+        "*_Present_LETTER_TEXT_G",
+        "*_Olympic_Letter_To_Pic_G",
+        "*_Olympic_Pic_To_Phonics_G",
+        "*_FlagUpDown_Pic_To_Letter_G",
+        "*_FlagUpDown_PhonicsTxt_To_Pic_G",
+        "*_FallAndReceive_Letter_To_Pic_G",
+        "*_FallAndReceive_Basic_To_Letter_G",
+        "*_FallAndReceive_Pic_To_Letter_G",
+        "*_FallAndReceive_FirstBlank_Letter_G",
+        "*_FallAndReceive_Word_To_Letter_G",
+        "*_FallAndReceive_Letter_To_Word_G",
+        "*_FallAndReceive_UpperLower_LowerUpper_G",
+        "*_WordPuzzleMatch_Pic_Phonics_Word_G",
+        "*_WordPuzzleMatch_Pic_Word_Phonics_G",
+        "*_WordPuzzleMatch_Pic_word_Word_G",
+        "*_WordScramble_INITIAL_G",
+        "*_WordScramble_ENDBLANK_G",
+        "*_Jackpot_Pic_To_Text_G",
+        "*_Gameboy_match2_G",
     };
     std::vector<CapitalCase> cases;
     for (const std::string& scene : scenes) {
@@ -86,6 +123,27 @@ std::vector<CapitalCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CapitalLetters, testing::ValuesIn(Cases()), PrintCase);
+
+TEST(CapitalLettersTest, BananaAsksForAnAppleByItsLetter) {
+    const std::string scene = HeadlessApp::SceneLike("*_Banana_ALPHABET_IMAGE_G");
+    QuestTests::Lesson lesson(scene, {Capitalised(scene, Capitals::First, true)});
+    Child& child = lesson.child;
+    child.Wait(1);
+    const size_t said = child.Said().size();
+    child.Tap(Child::At({2.9f, 1.85f}));
+    lesson.Until([&] { return child.Said().size() > said; });
+    EXPECT_EQ(child.LastSaid().size(), 1) << child.LastSaid() << " was asked";
+}
+
+TEST(CapitalLettersTest, TheRocketsCutACapitalAtTheLessonsOwnLetter) {
+    for (const char* pattern : {"*_WordPuzzleMatch_Pic_Phonics_Word_G", "*_WordPuzzleMatch_Pic_Word_Phonics_G"}) {
+        const std::string scene = HeadlessApp::SceneLike(pattern);
+        QuestTests::Lesson lesson(scene, {Capitalised(scene, Capitals::Whole, true)});
+        lesson.PlayOut();
+        // Cut at its own letter, a word would fly with a piece that has no sound.
+        EXPECT_FALSE(lesson.app.Logged("No letter of the lesson cuts")) << pattern;
+    }
+}
 
 }  // namespace
 }  // namespace pemby
