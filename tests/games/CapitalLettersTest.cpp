@@ -114,6 +114,9 @@ std::vector<CapitalCase> Cases() {
         "*_WordScramble_ENDBLANK_G",
         "*_Jackpot_Pic_To_Text_G",
         "*_Gameboy_match2_G",
+        "*_Moving_jump_Pic_To_Letter_G",
+        "*_Moving_jump_Letter_To_Letter_G",
+        "*_Moving_jump_Letter_To_Pic_G",
     };
     std::vector<CapitalCase> cases;
     for (const std::string& scene : scenes) {
