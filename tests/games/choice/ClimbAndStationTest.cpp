@@ -254,7 +254,11 @@ TEST(GasStationTest, JudgesAndFillsInEachTypeOfQuestion) {
     };
     for (const Case& one : std::vector<Case>{
              {BLACKIMAGE_IMAGE, "cat", "cat", "cap", std::nullopt},
-             {IMAGE_ALPHABET, "cat", "c", "C", "<color=red>c</color>at"},
+             {IMAGE_ALPHABET, "cat", "c", "a", "<color=red>c</color>at"},
+             // A capital is the same letter as the lesson's small one.
+             {IMAGE_ALPHABET, "Cat", "c", "a", "<color=red>C</color>at"},
+             {IMAGE_ALPHABET, "cat", "C", "A", "<color=red>c</color>at"},
+             {ENDBLANK_ALPHABET, "BUS", "s", "b", "BU<color=red>S</color>"},
              {IMAGE_ALPHABET, "x_box", "x", "b", "bo<color=red>x</color>"},
              {IMAGE_ALPHABET, "-T_tent", "-T", "T", "ten<color=red>t</color>"},
              {IMAGE_ALPHABET, "x_", "x", "xx", std::nullopt},

@@ -59,7 +59,7 @@ void PlayOneRow(Child& child, Vec2 question, Vec2 rowCentre, Vec2 rowSize, bool 
         const std::vector<Shown> row = RowIn(child, rowCentre, rowSize);
         if (!asked || row.empty()) continue;
         Answer(child, row,
-               [&](const std::string& word) { return byInitial ? BeginAlike(word, *asked) : word == asked; });
+               [&](const std::string& word) { return byInitial ? BeginAlike(word, *asked) : ToLower(word) == *asked; });
         child.WaitUntil([&] { return RowIn(child, rowCentre, rowSize).empty(); });
     }
 }
@@ -93,8 +93,9 @@ void PlayGallery(Child& child) {
         });
         if (!child.WaitUntil([&] { return !lower().empty(); }, 2))
             throw std::runtime_error("the second row stays shut");
-        Answer(child, lower(),
-               [&](const std::string& word) { return byLetter ? word == first : IsPartOf(word, *asked, false); });
+        Answer(child, lower(), [&](const std::string& word) {
+            return byLetter ? ToLower(word) == ToLower(first) : IsPartOf(word, *asked, false);
+        });
         child.WaitUntil([&] { return upper().empty(); });
     }
 }

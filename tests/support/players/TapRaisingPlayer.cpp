@@ -48,11 +48,12 @@ private:
     /// The nearest box that has not passed `x`.
     std::optional<Box> Ahead(float x) const {
         std::vector<Box> boxes;
-        const std::string asked = AskedLetter();
+        // "M" asks for the moon as "m" does.
+        const std::string asked = ToLower(AskedLetter());
         for (const Shown& shown : child_.Pictures()) {
             if (airship_.Contains(shown.Centre())) continue;
             boxes.push_back(
-                {Screen::ToWorld(shown.Centre()), (LetterAt(shown.word, 0) == asked) != child_.OwesMistake()});
+                {Screen::ToWorld(shown.Centre()), (ToLower(LetterAt(shown.word, 0)) == asked) != child_.OwesMistake()});
         }
         std::erase_if(boxes, [&](const Box& box) { return box.at.x < x - kPassed; });
         if (boxes.empty()) return std::nullopt;

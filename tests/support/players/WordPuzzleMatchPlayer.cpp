@@ -1,5 +1,6 @@
 // The word rockets: find the two pieces that spell the word on the saucer, and tap them in turn.
 
+#include "platform/core/Strings.h"
 #include "support/play/Child.h"
 
 namespace pemby {
@@ -14,7 +15,8 @@ public:
 
     void PickPiece() {
         if (!IsParked()) return;
-        const std::string word = Question();
+        // "Up" is spelt by "u" and "p".
+        const std::string word = ToLower(Question());
         const std::array columns{child_.Words(Child::Area({-0.6f, 0}, {5, 9})),
                                  child_.Words(Child::Area({4.1f, 0}, {3, 9}))};
         // A word that no letter of the lesson cuts flies on two empty rockets.
@@ -24,7 +26,7 @@ public:
         side_ = 1 - side_;
         const auto fits = [&](const Shown& piece) {
             return std::ranges::any_of(columns[1 - side_], [&](const Shown& other) {
-                return word == (side_ == 0 ? piece.word + other.word : other.word + piece.word);
+                return word == ToLower(side_ == 0 ? piece.word + other.word : other.word + piece.word);
             });
         };
         // Where every piece fits, no mistake can be made.

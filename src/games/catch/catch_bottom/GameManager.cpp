@@ -1,6 +1,7 @@
 #include "games/catch/catch_bottom/GameManager.h"
 
 #include "games/catch/catch_bottom/CatController.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
 #include "platform/core/Log.h"
@@ -99,7 +100,7 @@ bool GameManager::PickLetter() {
     Utils::DifferRandom(wordInfo);
     Utils::DifferRandom(phonicsInfo);
     for (nowNum = int(wordInfo.size()) - 1; nowNum >= 0; --nowNum) {
-        const Word* letter = FindWord(phonicsInfo, FirstLetter(WordAt(wordInfo, nowNum).name));
+        const Word* letter = FindLetter(phonicsInfo, FirstLetter(WordAt(wordInfo, nowNum).name));
         if (!letter) continue;
         catchWindow->Show({.text = Text::Escape(letter->name)});
         Say(*letter);
@@ -119,11 +120,11 @@ bool GameManager::Answers(const Word& caught) const {
     switch (Rules().rule) {
         case Rule::Always: return true;
         case Rule::WholeWord: return caught.name == RoundWord().name;
-        case Rule::ShownLetter: return initial == catchWindow->quizWindowText->Plain();
+        case Rule::ShownLetter: return SameLetters(initial, catchWindow->quizWindowText->Plain());
         case Rule::WordEnding:
-            if (IsEnding(caught.name)) return LastLetter(caught.name) == LastLetter(RoundWord().name);
+            if (IsEnding(caught.name)) return SameLetters(LastLetter(caught.name), LastLetter(RoundWord().name));
             [[fallthrough]];
-        case Rule::TestedLetter: return initial == TestedCut().letter;
+        case Rule::TestedLetter: return SameLetters(initial, TestedCut().letter);
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "games/catch/collect/Fence.h"
 #include "games/catch/collect/Player.h"
 #include "kit/AudioManager.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
@@ -125,7 +126,8 @@ void GameManager::SayQuestion() const {
 
 bool GameManager::Matches(const Word& word, const std::string& asked) const {
     if (Rules().rule == Rule::Word) return word.name == asked;
-    return IsEnding(asked) ? LastLetter(word.name) == LastLetter(asked) : FirstLetter(word.name) == asked;
+    return IsEnding(asked) ? SameLetters(LastLetter(word.name), LastLetter(asked))
+                           : SameLetters(FirstLetter(word.name), asked);
 }
 
 CollectObject* GameManager::FirstAmiss() const {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "games/catch/common/Spelling.h"
+#include "kit/Letters.h"
 
 namespace pemby::ExhaustFumes {
 
@@ -41,10 +42,10 @@ constexpr CategoryRules RulesOf(GameCategory category) {
     return kRules.at(size_t(category));
 }
 
-/// Whether a letter starts `name`, or a word ending has its last letter.
+/// Whether a letter starts `name`, or a word ending has its last letter, in either case.
 inline bool Fits(std::string_view letterOrEnding, std::string_view name) {
-    return Catch::IsEnding(letterOrEnding) ? Catch::LastLetter(letterOrEnding) == Catch::LastLetter(name)
-                                           : letterOrEnding == Catch::FirstLetter(name);
+    return Catch::IsEnding(letterOrEnding) ? SameLetters(Catch::LastLetter(letterOrEnding), Catch::LastLetter(name))
+                                           : SameLetters(letterOrEnding, Catch::FirstLetter(name));
 }
 
 }  // namespace pemby::ExhaustFumes

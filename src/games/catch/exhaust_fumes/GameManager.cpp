@@ -3,6 +3,7 @@
 #include "games/catch/common/StreamItem.h"
 #include "games/catch/exhaust_fumes/QuizObject.h"
 #include "games/catch/exhaust_fumes/SmokeObject.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
@@ -155,8 +156,8 @@ bool GameManager::Answers(const Word& checkWord) const {
         case Sound_To_Pic: return name == QuizWord().name;
         case Letter_To_Pic: return !IsAnswered(checkWord) && Fits(QuizWord().name, name);
         case Pic_To_Letter: return Fits(ToLower(name), ToLower(RoundWord().name));
-        case Last_Blank_Letter: return LastLetter(name) == LastLetter(RoundWord().name);
-        default: return name == LetterAt(RoundWord().name, Rules().letter);
+        case Last_Blank_Letter: return SameLetters(LastLetter(name), LastLetter(RoundWord().name));
+        default: return SameLetters(name, LetterAt(RoundWord().name, Rules().letter));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "games/catch/jump_touch/GameManager.h"
 #include "games/catch/jump_touch/UIManager.h"
 #include "kit/Deal.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
@@ -24,7 +25,7 @@ GameManager& Game() {
 
 /// Whether the lists hold a letter with which a word begins.
 bool HasInitialAmongLetters(const Word& word) {
-    return FindWord(Game().phonicsInfo, FirstLetter(word.name)) != nullptr;
+    return FindLetter(Game().phonicsInfo, FirstLetter(word.name)) != nullptr;
 }
 
 /// Whether the question of `word` can be shown, and a picture or letter that answers it.
@@ -33,7 +34,8 @@ bool CanAsk(const Word& word) {
     switch (game.task()) {
         case Task::FindPicture:
             return game.studyType != StudyType::SHADOW_IMAGE || FindWord(game.shadowInfo, word.name) != nullptr;
-        case Task::FindLetter: return FindWord(game.phonicsInfo, LetterAt(word.name, game.CheckedLetter())) != nullptr;
+        case Task::FindLetter:
+            return FindLetter(game.phonicsInfo, LetterAt(word.name, game.CheckedLetter())) != nullptr;
         default: return true;
     }
 }
@@ -59,7 +61,7 @@ bool QuestionsAreUsedUp() {
 void AskFirstInitial() {
     GameManager& game = Game();
     for (const Word& word : game.wordInfo) {
-        if (const Word* letter = FindWord(game.phonicsInfo, FirstLetter(word.name))) {
+        if (const Word* letter = FindLetter(game.phonicsInfo, FirstLetter(word.name))) {
             game.quizNum = int(letter - game.phonicsInfo.data());
             return game.ShowQuestion({.text = Text::Escape(letter->name)}, *letter);
         }
@@ -211,10 +213,10 @@ bool CatchObject::IsRight() const {
         // A list may hold a word twice.
         case Task::FindPicture: return Shown().name == WordAt(game.wordInfo, game.quizNum).name;
         case Task::FindLetter:
-            return LetterAt(WordAt(game.wordInfo, game.quizNum).name, game.CheckedLetter()) == Shown().name;
+            return SameLetters(LetterAt(WordAt(game.wordInfo, game.quizNum).name, game.CheckedLetter()), Shown().name);
         case Task::FindInitial:
             return thisNum < game.WordCount() &&
-                   FirstLetter(Shown().name) == WordAt(game.phonicsInfo, game.quizNum).name;
+                   SameLetters(FirstLetter(Shown().name), WordAt(game.phonicsInfo, game.quizNum).name);
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "games/catch/rolling_object/RotationManager.h"
 #include "games/catch/rolling_object/StageManager.h"
 #include "kit/AudioManager.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
 #include "kit/rounds/TopBarManager.h"
@@ -76,7 +77,7 @@ void GameManager::Ask(const Word& question, SpritePtr picture) {
 bool GameManager::CanAsk() const {
     // Only a letter of the letters list has a picture for the wheel.
     if (studyType != StudyType::IMAGE_PHONICS_FIRST) return true;
-    return FindWord(phonicsInfo, Catch::FirstLetter(RoundWord().name)) != nullptr;
+    return FindLetter(phonicsInfo, Catch::FirstLetter(RoundWord().name)) != nullptr;
 }
 
 void GameManager::PassOver() {
@@ -90,11 +91,11 @@ void GameManager::PassOver() {
 Words GameManager::AskLetter() {
     const std::string letter = LetterOf(RoundWord().name);
     // Without its sound where the letters lack it.
-    const Word* phonics = FindWord(phonicsInfo, letter);
+    const Word* phonics = FindLetter(phonicsInfo, letter);
     curStageManager->ShowAsLetter();
     Ask(phonics ? *phonics : Word{.name = letter}, nullptr);
     Words words = wordInfo;
-    std::erase_if(words, [&](const Word& word) { return LetterOf(word.name) == letter; });
+    std::erase_if(words, [&](const Word& word) { return SameLetters(LetterOf(word.name), letter); });
     Utils::DifferRandom(words);
     if (words.empty()) words.emplace_back();
     words.front() = RoundWord();
@@ -127,7 +128,9 @@ Words GameManager::AskInitial() {
     Utils::DifferRandom(phonicsInfo);
     // Only the first few fit on the wheel, and the answer must be among them.
     const int places = int(curStageManager->WordSeats());
-    const auto answer = std::ranges::find(phonicsInfo, Catch::FirstLetter(RoundWord().name), &Word::name);
+    const std::string initial = Catch::FirstLetter(RoundWord().name);
+    const auto answer =
+        std::ranges::find_if(phonicsInfo, [&](const Word& letter) { return SameLetters(letter.name, initial); });
     if (answer != phonicsInfo.end() && answer - phonicsInfo.begin() >= places) {
         std::iter_swap(answer, phonicsInfo.begin() + Random::Range(0, places));
     }
@@ -163,8 +166,8 @@ std::string GameManager::QuestionText() const {
 
 bool GameManager::Accepts(const std::string& name) const {
     const std::string& asked = RoundWord().name;
-    if (studyType == StudyType::IMAGE_PHONICS_FIRST) return name == Catch::FirstLetter(asked);
-    return studyType == StudyType::PHONICS_IMAGE ? LetterOf(name) == LetterOf(asked) : name == asked;
+    if (studyType == StudyType::IMAGE_PHONICS_FIRST) return SameLetters(name, Catch::FirstLetter(asked));
+    return studyType == StudyType::PHONICS_IMAGE ? SameLetters(LetterOf(name), LetterOf(asked)) : name == asked;
 }
 
 void GameManager::chackAni(bool right) {

@@ -3,6 +3,7 @@
 #include "games/catch/common/Spelling.h"
 #include "games/catch/tap_raising/PlayerMgr.h"
 #include "games/catch/tap_raising/TargetObj.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/widgets/WordCard.h"
 #include "platform/core/Log.h"
@@ -81,7 +82,8 @@ void GameManager::PlayQuestionSound() {
 }
 
 Word GameManager::findPhonics(std::string_view name) const {
-    return Catch::LastNamed(phonicsInfo, name);
+    const Word* letter = FindLastLetter(phonicsInfo, name);
+    return letter ? *letter : Word();
 }
 
 Word GameManager::findWords(std::string_view name) const {
@@ -94,7 +96,7 @@ std::string GameManager::AskedLetter() const {
 }
 
 bool GameManager::Accepts(const Word& word) const {
-    return LetterAt(word.name, Rules().Letter()) == AskedLetter();
+    return SameLetters(LetterAt(word.name, Rules().Letter()), AskedLetter());
 }
 
 void GameManager::chackAni(bool right) {

@@ -3,6 +3,7 @@
 #include "kit/AudioManager.h"
 #include "kit/Deal.h"
 #include "kit/Instance.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
 #include "kit/rounds/TopBarManager.h"
@@ -119,7 +120,7 @@ void SayOverlapping(const Word& word, Function finished) {
 }
 
 bool BeginAlike(const Word& one, const Word& other) {
-    return !one.name.empty() && LetterAt(one.name, 0) == LetterAt(other.name, 0);
+    return SameInitial(one.name, other.name);
 }
 
 Words DealExamples(const Words& list, int answer, int slots) {

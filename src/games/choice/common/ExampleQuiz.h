@@ -108,7 +108,7 @@ void Say(const Word& word, Function finished = {});
 /// Plays it on top of whatever is sounding.
 void SayOverlapping(const Word& word, Function finished = {});
 
-/// Case counts, and an empty name begins like no other.
+/// A capital begins like its small letter, and an empty name begins like no other.
 bool BeginAlike(const Word& one, const Word& other);
 
 /// `slots` examples in random order: entry `answer` of `list` and others from different places. Empty words make up

@@ -1,5 +1,6 @@
 #include "games/choice/gas_station/Answers.h"
 
+#include "kit/Letters.h"
 #include "platform/core/Strings.h"
 
 namespace pemby::GasStation {
@@ -25,10 +26,10 @@ bool IsRight(QuestionType type, const std::string& question, const std::string& 
     switch (type) {
         case IMAGE_ALPHABET:
         case FIRSTBLANK_ALPHABET:
-            if (Contains(question, "_")) return example == Split(question, '_').front();
-            return LetterAt(example, 0) == LetterAt(question, 0);
-        case MIDDLEBLANK_ALPHABET: return example == LetterAt(question, 1);
-        case ENDBLANK_ALPHABET: return example == LetterAt(question, -1);
+            if (Contains(question, "_")) return SameLetters(example, Split(question, '_').front());
+            return SameLetters(LetterAt(example, 0), LetterAt(question, 0));
+        case MIDDLEBLANK_ALPHABET: return SameLetters(example, LetterAt(question, 1));
+        case ENDBLANK_ALPHABET: return SameLetters(example, LetterAt(question, -1));
         default: return example == question;
     }
 }

@@ -7,6 +7,7 @@
 #include "games/choice/hungry_robot/RobotControler.h"
 #include "kit/AudioManager.h"
 #include "kit/Instance.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/TopBarManager.h"
 #include "kit/widgets/Effects.h"
@@ -175,7 +176,7 @@ bool GameManager::IsRight(const std::string& spriteName) const {
     if (spriteName == NameOf(word.image)) return true;
     switch (quizType) {
         case QuizType::PHONICS_PHONICS: return CheckPhonics(spriteName) == word.name;
-        case QuizType::IMAGE_PHONICS: return CheckPhonics(spriteName) == LetterAt(word.name, 0);
+        case QuizType::IMAGE_PHONICS: return SameLetters(CheckPhonics(spriteName), LetterAt(word.name, 0));
         case QuizType::BLANK_PHONICS: return LetterAt(spriteName, 0) == LetterAt(NameOf(word.image), 0);
         default: return false;
     }

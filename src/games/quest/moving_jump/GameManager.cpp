@@ -2,6 +2,7 @@
 
 #include "games/quest/moving_jump/QuestManager.h"
 #include "kit/AudioManager.h"
+#include "kit/Letters.h"
 #include "kit/rounds/EndingEffect.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
@@ -42,17 +43,16 @@ std::string GameManager::LetterOf(const Word& word) const {
 }
 
 const Word* GameManager::PhonicsOf(const Word& word) const {
-    const auto last = std::ranges::find(phonicsWord.rbegin(), phonicsWord.rend(), LetterAt(word.name, 0), &Word::name);
-    return last == phonicsWord.rend() ? nullptr : &*last;
+    return FindLastLetter(phonicsWord, LetterAt(word.name, 0));
 }
 
 bool GameManager::Answers(const Word& tile, const Word& question) const {
     const bool byLetter = Rules().question == Form::Letter || Rules().tile == Form::Letter;
-    return byLetter ? LetterOf(tile) == LetterOf(question) : tile.name == question.name;
+    return byLetter ? SameLetters(LetterOf(tile), LetterOf(question)) : tile.name == question.name;
 }
 
 bool GameManager::IsSkipped(const Word& tile, const Word& question) const {
-    return Rules().asksByPhonics && tile.name != question.name && LetterAt(tile.name, 0) == LetterAt(question.name, 0);
+    return Rules().asksByPhonics && tile.name != question.name && SameInitial(tile.name, question.name);
 }
 
 void GameManager::GameIntro() {

@@ -2,6 +2,7 @@
 
 #include "games/quest/olympic/QuestManager.h"
 #include "kit/AudioManager.h"
+#include "kit/Letters.h"
 #include "kit/rounds/EndingEffect.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Strings.h"
@@ -33,10 +34,14 @@ std::string GameManager::AcceptedName(const Word& question) const {
     return Rules().answersByLetter ? LetterAt(question.name, 0) : question.name;
 }
 
+bool GameManager::Accepts(std::string_view name, const Word& question) const {
+    return Rules().answersByLetter ? SameLetters(name, AcceptedName(question)) : name == AcceptedName(question);
+}
+
 void GameManager::QuestCheckWordConfirm(const Word& userAnswer, const Word& adminAnswer, int position) {
     if (!TakePick(userAnswer, adminAnswer)) return;
     positionIndex = position;
-    UserWord.name == AcceptedName(QuestWord) ? correctSound() : wrongSound();
+    Accepts(UserWord.name, QuestWord) ? correctSound() : wrongSound();
 }
 
 void GameManager::correctSound() {

@@ -29,6 +29,8 @@ public:
     CategoryRules Rules() const { return RulesOf(VelmoGameCategory); }
     /// The name of the item that answers `question`.
     std::string AcceptedName(const Word& question) const;
+    /// Whether an item of that name answers `question`: a letter does in either case.
+    bool Accepts(std::string_view name, const Word& question) const;
 
     void GameReady();
     /// For a round that cannot be asked: its candy's place stays empty, and the game goes on as after a right box.

@@ -2,6 +2,7 @@
 
 #include "kit/AudioManager.h"
 #include "kit/Deal.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/widgets/Effects.h"
 #include "platform/core/Log.h"
@@ -60,8 +61,9 @@ void QuestManager::SetRound() {
 void QuestManager::DealExamples() {
     Words& examples = Game().examplesWord;
     const std::string accepted = Game().AcceptedName(questWord);
+    const auto answers = [&](const Word& example) { return Game().Accepts(example.name, questWord); };
     // Without its answer the round could never be finished.
-    if (!FindWord(examples, accepted)) examples.push_back({accepted, questWord.image, questWord.audio});
+    if (std::ranges::none_of(examples, answers)) examples.push_back({accepted, questWord.image, questWord.audio});
     if (examples.size() <= kBoxes) {
         for (size_t i = 0; i < examples.size(); ++i) shakeExamplesWord[i] = int(i);
         return;
@@ -74,7 +76,7 @@ void QuestManager::DealExamples() {
         marks.Exclude(latest,
                       [&](const std::string& name) { return alike(name, questWord.name) || alike(name, latest); });
     };
-    deal(0, int(FindWord(examples, accepted) - examples.data()));
+    deal(0, int(std::ranges::find_if(examples, answers) - examples.begin()));
     for (size_t box = 1; box < kBoxes; ++box) deal(box, DrawDistractor(marks));
 }
 
@@ -93,13 +95,13 @@ int QuestManager::DrawDistractor(const SlotQuiz::ExampleMarks& marks) const {
 bool QuestManager::ifElseStringCompare(const std::string& wordA, const std::string& wordB) {
     switch (Game().Rules().lookAlike) {
         case LookAlike::SameName: return wordA == wordB;
-        case LookAlike::SameInitial: return LetterAt(wordA, 0) == LetterAt(wordB, 0);
+        case LookAlike::SameInitial: return SameLetters(LetterAt(wordA, 0), LetterAt(wordB, 0));
         default: return false;
     }
 }
 
 const Word* QuestManager::AskingWord() const {
-    return Game().Rules().asksByLetter ? FindWord(Game().phonicsWord, LetterAt(questWord.name, 0)) : &questWord;
+    return Game().Rules().asksByLetter ? FindLetter(Game().phonicsWord, LetterAt(questWord.name, 0)) : &questWord;
 }
 
 Drawable& QuestManager::QuestionLook() const {

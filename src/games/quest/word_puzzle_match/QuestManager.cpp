@@ -2,6 +2,7 @@
 
 #include "kit/AudioManager.h"
 #include "kit/Deal.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -17,11 +18,11 @@ constexpr std::string_view kEndRed = "</color>";
 
 enum class End { None, Front, Back };
 
-/// The end of `word` at which this category would cut off `letter`.
+/// The end of `word` at which this category would cut off `letter`, in either case.
 End EndWith(GameCategory category, const std::string& word, const std::string& letter) {
     if (letter.empty()) return End::None;
-    if (category != GameCategory::Pic_Word_Phonics && LetterAt(word, 0) == letter) return End::Front;
-    if (category != GameCategory::Pic_Phonics_Word && LetterAt(word, -1) == letter) return End::Back;
+    if (category != GameCategory::Pic_Word_Phonics && SameLetters(LetterAt(word, 0), letter)) return End::Front;
+    if (category != GameCategory::Pic_Phonics_Word && SameLetters(LetterAt(word, -1), letter)) return End::Back;
     return End::None;
 }
 
@@ -77,7 +78,7 @@ void QuestManager::DealExample(size_t slot, int example) {
     shakeExamplesWord[slot] = example;
     answerRemoveWord.Take(slot, example, ", " + letter);
     answerRemoveWord.Exclude(latest, [&](const std::string& name) {
-        return name == latest || LetterAt(name, isFristWord ? 0 : -1) == letter;
+        return name == latest || SameLetters(LetterAt(name, isFristWord ? 0 : -1), letter);
     });
 }
 
