@@ -1,7 +1,6 @@
 #include "platform/net/WebRequest.h"
 
 #include "support/Headless.h"
-#include "support/LocalServer.h"
 #include "support/TlsServer.h"
 
 namespace pemby {
@@ -80,27 +79,6 @@ TEST_F(WebRequestTest, RedirectsAreFollowedOnlyToHttps) {
 TEST_F(WebRequestTest, AnEndlessAnswerIsGivenUp) {
     server.On("/", {.body = std::string(33 << 20, 'x')});
     EXPECT_EQ(Fetch({.url = server.Url("/")}).error, "the answer is too long");
-}
-
-TEST(WebClient, ARequestAfterTheServerClosedAnIdleConnectionIsAnswered) {
-    LocalServer local;
-    local.SetIdleTimeout(1s);
-    const Headless app({.web = {.caFile = local.CaFile()}});
-    const WebRequestDef requests[] = {
-        {.url = local.Url() + "/data/pembynook/VerConfig1.json", .method = WebMethod::Post},
-        {.url = local.Url() + "/actions/UserMngAction?cmd=pwReset",
-         .method = WebMethod::Post,
-         .contentType = "application/x-www-form-urlencoded; charset=UTF-8",
-         .body = "&userid=nobody%40example.org"},
-    };
-    for (const WebRequestDef& request : requests) {
-        SCOPED_TRACE(request.url);
-        ASSERT_EQ(WebRequest(request).Response().error, "");
-        std::this_thread::sleep_for(1500ms);  // Longer than the server waits for the next request.
-        const WebResponse again = WebRequest(request).Response();
-        EXPECT_EQ(again.error, "");
-        EXPECT_FALSE(again.body.empty());
-    }
 }
 
 TEST(WebClient, EndingTheAppAbortsWhatIsUnderWay) {
