@@ -92,6 +92,11 @@ bool Unpack(const Path& archive, const Path& folder, const std::string& password
         const Path target = Resolved(folder);
         Staging staging(target);
         ZipReader::Open(archive, password).ExtractTo(staging.path);
+        // The files are on the disk, and so must their names be before the mark says that they can be moved.
+        Files::SyncFolder(staging.path);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(staging.path)) {
+            if (entry.is_directory()) Files::SyncFolder(entry.path());
+        }
         std::vector<Move> moves;
         PlanMerge(staging.path, target, moves);
         Files::Replace(MarkOf(target), Json::Object({{"record", record.name}, {"text", record.text}}).Dump());
