@@ -124,6 +124,24 @@ TEST(KilledApp, StartsWithWholeFilesAndRepeatsTheInstall) {
     EXPECT_GT(change, 20) << "the update was interrupted at too few moments";
 }
 
+TEST(KilledApp, AStartTakesAwayWhatStoppedRunsLeftAndNothingElse) {
+    const TempFolder data;
+    const char* leftOvers[] = {"PembyNookL1.zip",
+                               "PembyNookLR.zip",
+                               "myset.json.part",
+                               "ConfigL2.json.part",
+                               "Resources.unpacking/Book/a.txt",
+                               "BundleCache/x.versions/3.120.part"};
+    const char* kept[] = {"Resources/Book/a.part", "Resources/PembyNookL1.zip", "BundleCache/x.versions/3",
+                          "ConfigL2.json", "other.zip"};
+    for (const char* name : leftOvers) Files::Replace(data / name, "left");
+    for (const char* name : kept) Files::Replace(data / name, "kept");
+    const ServicesApp app({.persistent = data.path()});
+    for (const char* name : leftOvers) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(data / "Resources.unpacking"));
+    for (const char* name : kept) EXPECT_EQ(Files::Read(data / name), "kept") << name;
+}
+
 /// A pack of many small files, so that a kill may come during the download, the unpacking or the moves.
 constexpr int kFilesOfABigPack = 150;
 
