@@ -8,10 +8,11 @@
 #include <csignal>
 #include <random>
 
+#include "platform/core/Strings.h"
+#include "server/ContentServer.h"
 #include "shell/services/RecordJson.h"
 #include "support/ServicesApp.h"
 #include "support/ZipBytes.h"
-#include "support/walk/Household.h"
 
 namespace pemby {
 namespace {
@@ -155,25 +156,61 @@ std::vector<std::string> BigNames() {
     return names;
 }
 
-void PublishBig(const Household& home, const std::string& version) {
-    std::vector<ZipItem> items;
-    for (const std::string& name : BigNames()) items.push_back({name, BigTextOf(name, version)});
-    home.Publish("upload/pembynook/PembyNookL1.zip", MakeZip(items));
-    home.Announce("VerConfig1", version);
-}
+/// The local server as the program that it is, so that this process has none of its threads when it forks.
+class ServerProcess {
+public:
+    ServerProcess() {
+        const Path sample = server::ContentServerDef::DefaultContent();
+        std::filesystem::copy_file(sample / "catalogue.json", content_ / "catalogue.json");
+        const std::string pin = "public/backend/upload/certifcheckimg.jpg";
+        Files::Replace(content_ / pin, Files::Read(sample / pin));
+        const Path program = Folders::DefaultInstallation().parent_path().parent_path() / "bin/pembynook-server";
+        const Path options = state_ / "options";
+        pid_ = fork();
+        if (pid_ == 0) {
+            execl(program.c_str(), "pembynook-server", "--content", content_.path().c_str(), "--state",
+                  state_.path().c_str(), "--port", "0", "--options-file", options.c_str(), nullptr);
+            _exit(127);
+        }
+        for (int tries = 0; !Files::Exists(options) && tries < 1000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const std::vector<std::string> words = Split(Files::Read(options), '\n');
+        for (size_t i = 0; i + 1 < words.size(); i += 2) options_[words[i]] = words[i + 1];
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
 
-ServicesAppDef AgainstTheLocalServer(const Household& home, const Path& data) {
-    return {.serverUrl = home.server.Url(),
-            .caFile = home.server.CaFile(),
-            .pinFile = home.server.PinFile(),
-            .persistent = data};
-}
+    void Publish(const std::string& version) const {
+        std::vector<ZipItem> items;
+        for (const std::string& name : BigNames()) items.push_back({name, BigTextOf(name, version)});
+        Files::Replace(content_ / "public/backend/upload/pembynook/PembyNookL1.zip", MakeZip(items));
+        Files::Replace(content_ / "public/backend/data/pembynook/VerConfig1.json", ResultJson(version));
+    }
+
+    ServicesAppDef AppOn(const Path& data) const {
+        return {.serverUrl = options_.at("--server"),
+                .caFile = options_.at("--ca-file"),
+                .pinFile = options_.at("--pin-file"),
+                .persistent = data};
+    }
+
+private:
+    const TempFolder content_;
+    const TempFolder state_;
+    pid_t pid_ = 0;
+    std::map<std::string, std::string> options_;
+};
 
 /// Installs the published pack in another process, and kills it after `delay` unless it ended before.
-void InstallInAChild(const Household& home, const Path& data, std::chrono::microseconds delay) {
+void InstallInAChild(const ServerProcess& server, const Path& data, std::chrono::microseconds delay) {
     const pid_t child = fork();
     if (child == 0) {
-        ServicesApp app(AgainstTheLocalServer(home, data));
+        ServicesApp app(server.AppOn(data));
         app.net().SaveToMySetting({.uid = "new"});
         _exit(app.CheckPack("1") == "NEW_OK" ? 0 : 1);
     }
@@ -190,15 +227,15 @@ void InstallInAChild(const Household& home, const Path& data, std::chrono::micro
 }
 
 TEST(KilledApp, RandomKillsOfARealInstallLeaveOneVersionWholeAndNothingBehind) {
-    Household home;
+    const ServerProcess server;
     const TempFolder installed;
-    PublishBig(home, "old");
+    server.Publish("old");
     {
-        ServicesApp app(AgainstTheLocalServer(home, installed.path()));
+        ServicesApp app(server.AppOn(installed.path()));
         app.net().SaveToMySetting({.uid = "old"});
         ASSERT_EQ(app.CheckPack("1"), "NEW_OK");
     }
-    PublishBig(home, "new");
+    server.Publish("new");
     const auto copyOfInstalled = [&](const TempFolder& data) {
         copy(installed.path(), data.path(), std::filesystem::copy_options::recursive);
     };
@@ -206,7 +243,7 @@ TEST(KilledApp, RandomKillsOfARealInstallLeaveOneVersionWholeAndNothingBehind) {
     {
         const TempFolder data;
         copyOfInstalled(data);
-        InstallInAChild(home, data.path(), std::chrono::seconds(30));
+        InstallInAChild(server, data.path(), std::chrono::seconds(30));
         ASSERT_EQ(RecordedVersion(data.path()), "new");
     }
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
@@ -219,8 +256,8 @@ TEST(KilledApp, RandomKillsOfARealInstallLeaveOneVersionWholeAndNothingBehind) {
         SCOPED_TRACE(fmt::format("killed after {} us", delay.count()));
         const TempFolder data;
         copyOfInstalled(data);
-        InstallInAChild(home, data.path(), delay);
-        ServicesApp app(AgainstTheLocalServer(home, data.path()));
+        InstallInAChild(server, data.path(), delay);
+        ServicesApp app(server.AppOn(data.path()));
         ExpectOneVersionWholeAndNothingBehind(data.path(), BigNames(), BigTextOf);
         ++found[RecordedVersion(data.path())];
         EXPECT_THAT(app.CheckPack("1"), AnyOf("NEW_OK", "PRE_OK"));
