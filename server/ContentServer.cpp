@@ -32,7 +32,8 @@ Identity OwnIdentity(const Path& state) {
 struct ContentServer::Parts {
     explicit Parts(const ContentServerDef& def)
         : publicFolder(def.content / "public"),
-          listener(OwnIdentity(def.state), [this](const auto& request, auto& response) { Answer(request, response); }) {
+          listener(OwnIdentity(def.state), def.idleTimeout,
+                   [this](const auto& request, auto& response) { Answer(request, response); }) {
         // The catalogue needs the port, and early requests wait here for the catalogue.
         const std::scoped_lock guard(storeLock);
         if (!listener.Start(def.port) && !listener.Start(0)) throw std::runtime_error("no port is free");

@@ -1,6 +1,7 @@
 // The local stand-in for the content server; docs/protocol.md says what it answers.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -8,10 +9,14 @@
 
 namespace pemby::server {
 
+/// How long a connection may be idle before the server closes it, as servers do, whatever the client meant to send.
+inline constexpr std::chrono::seconds kIdleTimeout{5};
+
 struct ContentServerDef {
     Path content = DefaultContent();  ///< Holds catalogue.json and public/. Only read.
     Path state;                       ///< For the database, the certificates and the outbox. Made if missing.
     int port = 8443;                  ///< A free one is taken if this is in use, or 0.
+    std::chrono::seconds idleTimeout = kIdleTimeout;  ///< At least one second.
 
     /// `sample/server` beside the folder of the running program.
     static Path DefaultContent();

@@ -44,13 +44,14 @@ struct Listener::Client {
     const int socket;
 };
 
-Listener::Listener(const Identity& identity, const Handler& handler)
+Listener::Listener(const Identity& identity, std::chrono::seconds idleTimeout, const Handler& handler)
     : SSLServer(ReadCertificate(identity.certificate).get(), ReadKey(identity.key).get()) {
     if (!SSLServer::is_valid()) throw std::runtime_error("the certificate does not fit its key");
     new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     set_socket_options(ReuseAddressOnly);
     set_tcp_nodelay(true);
     set_keep_alive_max_count(kRequestsPerConnection);
+    set_keep_alive_timeout(std::max<time_t>(idleTimeout.count(), 1));
     set_payload_max_length(kLargestBody);
     set_write_timeout(kWriteTimeout);
     set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {

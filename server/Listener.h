@@ -13,8 +13,9 @@ namespace pemby::server {
 
 class Listener : public httplib::SSLServer {
 public:
-    /// `handler` answers every GET and POST, on several threads at a time.
-    Listener(const Identity& identity, const Handler& handler);
+    /// `handler` answers every GET and POST, on several threads at a time. A connection that has been idle for
+    /// `idleTimeout` is closed.
+    Listener(const Identity& identity, std::chrono::seconds idleTimeout, const Handler& handler);
     ~Listener() override;
 
     /// Takes any free port for 0. False when `port` is taken.

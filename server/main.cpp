@@ -48,6 +48,10 @@ int Run(int argc, char** argv) {
     options.add_option("--content", def.content, "The folder with catalogue.json and public/")->type_name("DIR");
     options.add_option("--state", def.state, "The folder for accounts, certificates and the outbox")->type_name("DIR");
     options.add_option("--port", def.port, "A free one is taken if this is in use, or 0")->check(CLI::Range(0, 65535));
+    int idleSeconds = int(kIdleTimeout.count());
+    options.add_option("--idle-timeout", idleSeconds, "Seconds after which an idle connection is closed")
+        ->check(CLI::Range(1, 3600))
+        ->type_name("SECONDS");
     options.add_option("--options-file", optionsFile, "Written when ready: the app's options, a word a line")
         ->type_name("FILE");
     try {
@@ -57,6 +61,7 @@ int Run(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return Fail(error, kWrongOption);
     }
+    def.idleTimeout = std::chrono::seconds(idleSeconds);
     Serve(def, optionsFile);
     return 0;
 }

@@ -52,6 +52,33 @@ TEST(AccountRoad, LeadsFromSignUpThroughEveryScreenAndBackInAfterARestart) {
     EXPECT_THAT(Leaks(second, home.DataFolder()), IsEmpty());
 }
 
+TEST(AccountRoad, TheTutorialIsDoneForGoodEvenWhenTheServerClosedTheIdleConnection) {
+    Household home;
+    home.server.SetIdleTimeout(std::chrono::seconds(1));
+    Visit& app = home.Start(SceneNames::kAccount);
+    Enrol(app);
+    for (const char* scene :
+         {SceneNames::kSong, SceneNames::kListen, SceneNames::kPhonics, SceneNames::kGameBox, SceneNames::kBookStore}) {
+        app.AwaitScreen(scene);
+    }
+    AwaitQuiet(app);
+    // The tour's last lines are still to come, and the server closes the connection meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    AwaitLesson(app, 1);
+    app.AwaitLog("DataLoadEnd..Next NetControll Command OK");
+    EXPECT_FALSE(app.Logged("UserEdit failed"));
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+
+    PassGate(app);
+    LogOut(app);
+    CloseNotices(app);
+    LogIn(app, {});
+    AwaitLesson(app, 1);
+    EXPECT_EQ(NetController::instance->LoginUser.value().tutorial, "Y") << "as the server answered the login";
+    app.Wait(3);
+    EXPECT_FALSE(app.FindPicture("finger")) << "the tutorial does not begin again";
+}
+
 TEST(AccountRoad, TheTutorialAndEveryTabOutlastAStoppedServer) {
     Household home;
     Visit& app = home.Start(SceneNames::kAccount);

@@ -20,6 +20,12 @@ void LocalServer::Start() {
     if (server_->Port() != def_.port) throw std::runtime_error("another program took the port meanwhile");
 }
 
+void LocalServer::SetIdleTimeout(std::chrono::seconds idleTimeout) {
+    Stop();
+    def_.idleTimeout = idleTimeout;
+    Start();
+}
+
 std::string LocalServer::MailedPassword() const {
     Path latest;
     for (const auto& mail : std::filesystem::directory_iterator(State() / "outbox")) {

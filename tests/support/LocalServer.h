@@ -17,6 +17,8 @@ public:
 
     void Stop();
     void Start();
+    /// Starts again with connections closed after that long idle.
+    void SetIdleTimeout(std::chrono::seconds idleTimeout);
 
     /// Ends in "/backend".
     const std::string& Url() const { return url_; }

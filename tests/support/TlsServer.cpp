@@ -4,6 +4,7 @@
 #include <condition_variable>
 
 #include "platform/core/Strings.h"
+#include "server/ContentServer.h"
 #include "server/Listener.h"
 
 namespace pemby {
@@ -23,7 +24,8 @@ void NoticeData(int writing, int, int kind, const void* bytes, size_t, SSL* ssl,
 
 struct TlsServer::State {
     explicit State(const server::Identity& identity)
-        : listener(identity, [this](const auto& request, auto& response) { Answer(request, response); }) {}
+        : listener(identity, server::kIdleTimeout,
+                   [this](const auto& request, auto& response) { Answer(request, response); }) {}
 
     ScriptedAnswer Consult(const httplib::Request& request) {
         ReceivedRequest received{request.method, request.target, request.body, {}, request.remote_port};

@@ -103,6 +103,7 @@ struct Transfer::Attempt {
     }
 
     void SetReceiving() {
+        if (transfer.freshConnection_) Set(CURLOPT_FRESH_CONNECT, 1L);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // An abort does not wait for a name server.
         Set(CURLOPT_BUFFERSIZE, kReceiveBuffer);
@@ -163,6 +164,14 @@ struct Transfer::Attempt {
         return true;
     }
 
+    /// Whether the attempt went out on a kept connection that the server had closed meanwhile, and nothing came back.
+    bool FoundItsConnectionClosed(CURLcode result) const {
+        long connects = 0;
+        curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connects);
+        const bool closed = result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING;
+        return closed && connects == 0 && Status() == 0 && !begun && failure.empty();
+    }
+
     /// Why the attempt failed; empty when it did not.
     std::string Close(CURLcode result) {
         response.status = int(Status());
@@ -218,6 +227,11 @@ bool Transfer::Stalled() const {
 }
 
 bool Transfer::EndAttempt(int result) {
+    if (!freshConnection_ && attempt_->FoundItsConnectionClosed(CURLcode(result))) {
+        // Servers close connections that were idle for a while, and one may do so as the request goes out.
+        freshConnection_ = true;
+        return false;
+    }
     std::string error = attempt_->Close(CURLcode(result));
     const bool resumable = attempt_->IsDownload() && attempt_->begun && attempt_->failure.empty();
     if (resumable && IsCut(CURLcode(result)) && attempts_ < kMaxAttempts) return false;

@@ -11,7 +11,8 @@
 
 namespace pemby {
 
-/// A download that is cut takes several attempts; everything else takes one.
+/// A download that is cut takes several attempts, and a request that finds its kept connection closed before any
+/// answer takes one more, on a new connection; everything else takes one.
 class Transfer {
 public:
     Transfer(WebRequestDef def, WebSettings settings);
@@ -43,7 +44,8 @@ private:
     const WebSettings settings_;
     std::unique_ptr<Attempt> attempt_;
     int attempts_ = 0;
-    std::uint64_t received_ = 0;  ///< Bytes of the answer that are kept, over all attempts.
+    bool freshConnection_ = false;  ///< Once a kept connection turned out closed, the one attempt more takes a new one.
+    std::uint64_t received_ = 0;    ///< Bytes of the answer that are kept, over all attempts.
     std::atomic<float> progress_ = 0;
 
     mutable std::mutex handOver_;

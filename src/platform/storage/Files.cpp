@@ -13,14 +13,40 @@
 namespace pemby {
 namespace {
 
+using Files::DiskStep;
+
 [[noreturn]] void Fail(std::string_view action, const Path& file) {
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), fmt::format("cannot {} {}", action, file.string()));
 }
 
+std::function<void(DiskStep, const Path&)>& Watcher() {
+    static std::function<void(DiskStep, const Path&)> watcher;
+    return watcher;
+}
+
+void Done(DiskStep step, const Path& subject) {
+    if (Watcher()) Watcher()(step, subject);
+}
+
 bool WriteAndSync(const Path& file, std::string_view bytes) {
     const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
-    return out.fd >= 0 && out.Write(bytes) && fsync(out.fd) == 0;
+    if (out.fd < 0 || !out.Write(bytes) || fsync(out.fd) != 0) return false;
+    Done(DiskStep::SyncFile, file);
+    return true;
+}
+
+bool Renamed(const Path& from, const Path& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) return false;
+    Done(DiskStep::Rename, to);
+    return true;
+}
+
+bool FolderSynced(const Path& folder) {
+    const Descriptor in(folder, O_RDONLY | O_DIRECTORY);
+    if (in.fd < 0 || fsync(in.fd) != 0) return false;
+    Done(DiskStep::SyncFolder, folder);
+    return true;
 }
 
 }  // namespace
@@ -53,11 +79,28 @@ void Files::Replace(const Path& file, std::string_view bytes) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     const Path beside = file.string() + ".part";
-    if (WriteAndSync(beside, bytes) && rename(beside.c_str(), file.c_str()) == 0) return;
+    if (WriteAndSync(beside, bytes) && Renamed(beside, file)) {
+        // Until then a power cut could take the new name away again. Past the rename the new file is in place, and a
+        // folder that cannot be synced leaves it there.
+        FolderSynced(file.parent_path().empty() ? Path(".") : file.parent_path());
+        return;
+    }
     const int reason = errno;
     unlink(beside.c_str());
     errno = reason;
     Fail("write", file);
+}
+
+void Files::Rename(const Path& from, const Path& to) {
+    if (!Renamed(from, to)) Fail("rename " + from.string() + " to", to);
+}
+
+void Files::SyncFolder(const Path& folder) {
+    if (!FolderSynced(folder)) Fail("sync", folder);
+}
+
+void Files::WatchDisk(std::function<void(DiskStep, const Path&)> watcher) {
+    Watcher() = std::move(watcher);
 }
 
 std::optional<Path> Files::Inside(const Path& root, std::string_view name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,24 @@ std::string Read(const Path& file);
 /// The same without a UTF-8 byte-order mark.
 std::string ReadText(const Path& file);
 
-/// Writes beside the file, syncs and renames, so that it is whole whenever the app is stopped. Makes missing folders.
-/// Throws an error that names the file, and then leaves the old one as it was.
+/// Writes beside the file, syncs and renames, then syncs the folder, so that it is whole whenever the app is stopped or
+/// the power fails. Makes missing folders. Throws an error that names the file, and then leaves the old one as it was.
 void Replace(const Path& file, std::string_view bytes);
+
+/// Gives a file or folder another name, in place of whatever had that name. Throws an error that names both.
+void Rename(const Path& from, const Path& to);
+/// Makes the names in a folder last through a power cut. Throws an error that names it.
+void SyncFolder(const Path& folder);
+
+/// The steps that make a change to the disk last, in the order in which they must come.
+enum class DiskStep {
+    SyncFile,    ///< The file's bytes are on the disk.
+    Rename,      ///< The file is under its new name, which is the one told.
+    SyncFolder,  ///< The folder's names are on the disk.
+};
+/// Told of each step of the functions above once it is done. Empty by default; a test that cannot cut the power sees
+/// the order of the steps through it. Set it while no file is being written.
+void WatchDisk(std::function<void(DiskStep, const Path&)> watcher);
 
 /// `root` joined with a name that came from outside; nothing when the name is absolute or would leave `root`.
 std::optional<Path> Inside(const Path& root, std::string_view name);

@@ -52,6 +52,28 @@ bool ContentChackManager::IsInstalled(const std::string& level) {
     return IsPlainName(level) && Files::Exists(VersionFileOf(level));
 }
 
+void ContentChackManager::RepairDataFolder() {
+    namespace fs = std::filesystem;
+    const Path& data = Folders::Persistent();
+    ZipManager::FinishCutOff(data / "Resources");
+    const auto isLeftOver = [](const Path& file, bool ofDownloads) {
+        const std::string name = file.filename().string();
+        return name.ends_with(".part") || (ofDownloads && name.starts_with("PembyNookL") && name.ends_with(".zip"));
+    };
+    std::error_code ignored;
+    std::vector<Path> leftOvers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data, ignored)) {
+        if (entry.is_regular_file(ignored) && isLeftOver(entry.path(), true)) leftOvers.push_back(entry.path());
+    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data / "BundleCache", ignored)) {
+        if (entry.is_regular_file(ignored) && isLeftOver(entry.path(), false)) leftOvers.push_back(entry.path());
+    }
+    for (const Path& file : leftOvers) {
+        Log::Info("An earlier run left {}, which is taken away", file.filename().string());
+        fs::remove(file, ignored);
+    }
+}
+
 void ContentChackManager::Start() {
     // The screen may have started first, and begun a check.
     if (ckLevel.empty()) ContentChacView->SetActive(false);
@@ -210,7 +232,9 @@ Routine ContentChackManager::ShowProgress(const WebRequest& request) {
 
 void ContentChackManager::Unpack(const Path& archive) {
     Log::Info("Download saved to: {}\r\n", ReplaceAll(archive.string(), "/", "\\"));
-    if (ZipManager::UnZipFiles(archive, Folders::Persistent() / "Resources", "", true)) return;
+    // Should the app be stopped between the moves and the version, the next start finishes the install with this.
+    const InstallRecord record{jsonFilePath.filename().string(), JsonFileText(Json::Parse(serverVersion))};
+    if (ZipManager::UnZipFiles(archive, Folders::Persistent() / "Resources", "", true, record)) return;
     ZipManager::ZipComp -= Bind(&ContentChackManager::ZipManager_ZipComp);
     FailSoon();
 }

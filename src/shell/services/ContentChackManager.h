@@ -51,6 +51,9 @@ public:
 
     /// Whether a level's pack has been installed, in whichever version.
     static bool IsInstalled(const std::string& level);
+    /// Finishes or undoes an install that was stopped, and takes away the archives and half-written files that nothing
+    /// will finish. For the start, before any screen reads the content.
+    static void RepairDataFolder();
 
 protected:
     void Start() override;

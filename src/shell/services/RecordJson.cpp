@@ -215,9 +215,13 @@ Json ToJson(const MySettingModel& settings) {
     });
 }
 
-void SaveJson(const Path& file, const Json& json) {
+std::string JsonFileText(const Json& json) {
     constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
-    Files::Replace(file, kByteOrderMark + json.Dump());
+    return kByteOrderMark + json.Dump();
+}
+
+void SaveJson(const Path& file, const Json& json) {
+    Files::Replace(file, JsonFileText(json));
 }
 
 int WholeNumber(std::string_view text) {

@@ -24,7 +24,9 @@ Record LoadRecord(const Path& file) {
     return FromJson<Record>(Json::Parse(Files::ReadText(file)));
 }
 
-/// Replaces the file with compact UTF-8 behind a byte-order mark. Throws, and then leaves the old file.
+/// Compact UTF-8 behind a byte-order mark.
+std::string JsonFileText(const Json& json);
+/// Replaces the file with its `JsonFileText`. Throws, and then leaves the old file.
 void SaveJson(const Path& file, const Json& json);
 
 /// Throws `JsonError` for a text that is not a whole decimal number.

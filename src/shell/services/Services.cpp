@@ -3,6 +3,7 @@
 #include "kit/widgets/PopupManager.h"
 #include "platform/scene/Scene.h"
 #include "shell/services/CertPublicKey.h"
+#include "shell/services/ContentChackManager.h"
 #include "shell/services/NetController.h"
 #include "shell/services/NimboMansger.h"
 #include "shell/services/ServicePanels.h"
@@ -16,6 +17,7 @@ constexpr int kQuitOrder = CanvasOrder::kLoading + 500;
 }  // namespace
 
 void StartServices(const ServiceSettings& settings, std::shared_ptr<PushClient> push) {
+    ContentChackManager::RepairDataFolder();
     Scene& app = Scenes::Persistent();
     GameObject& holder = app.Add("NetController");
     NetController& net = holder.Add<NetController>(settings);

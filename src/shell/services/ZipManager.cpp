@@ -1,6 +1,9 @@
 #include "shell/services/ZipManager.h"
 
+#include <set>
+
 #include "platform/core/Log.h"
+#include "platform/storage/Json.h"
 #include "platform/storage/Zip.h"
 
 namespace pemby {
@@ -33,27 +36,73 @@ Path Resolved(const Path& folder) {
     return real.has_filename() ? real : real.parent_path();
 }
 
-/// A folder beside the target, and so on the same disk. It begins empty, whatever a stopped run has left in it.
+/// Moves the files in, and then makes their new names last.
+void MoveAll(const std::vector<Move>& moves) {
+    std::set<Path> folders;
+    for (const auto& [from, to] : moves) {
+        Files::Rename(from, to);
+        folders.insert(to.parent_path());
+    }
+    for (const Path& folder : folders) Files::SyncFolder(folder);
+}
+
+/// Beside the target, and so on the same disk: the archive is unpacked here whole before anything is moved.
+Path StagingOf(const Path& target) {
+    return target.string() + ".unpacking";
+}
+
+/// Beside the target: while it is there, the staging folder holds a whole archive, part of which may have been moved.
+Path MarkOf(const Path& target) {
+    return target.string() + ".installing";
+}
+
+Path RecordFile(const Path& target, const InstallRecord& record) {
+    return Files::JoinInside(target.parent_path(), record.name);
+}
+
+bool Recorded(const Path& target, const InstallRecord& record) {
+    return record.name.empty() ||
+           (Files::Exists(RecordFile(target, record)) && Files::Read(RecordFile(target, record)) == record.text);
+}
+
+/// Clears the mark once the record holds its text. Otherwise the start that comes next writes it.
+void ClearMark(const Path& target, const InstallRecord& record) {
+    if (!Recorded(target, record)) return;
+    std::filesystem::remove(MarkOf(target));
+    Files::SyncFolder(target.parent_path());
+}
+
+/// The staging folder begins empty, whatever a stopped run has left in it. Unless the mark says that part of it may
+/// already have been moved, it is taken away at the end, whichever way that comes.
 struct Staging {
-    explicit Staging(const Path& target) : path(target.string() + ".unpacking") { fs::remove_all(path); }
+    explicit Staging(const Path& target) : path(StagingOf(target)) { fs::remove_all(path); }
     Staging(const Staging&) = delete;
     Staging& operator=(const Staging&) = delete;
     ~Staging() {
         std::error_code ignored;
-        fs::remove_all(path, ignored);
+        if (!owedToTheMark) fs::remove_all(path, ignored);
     }
 
     const Path path;
+    bool owedToTheMark = false;
 };
 
-bool Unpack(const Path& archive, const Path& folder, const std::string& password) {
+bool Unpack(const Path& archive, const Path& folder, const std::string& password, const InstallRecord& record) {
     try {
         const Path target = Resolved(folder);
-        const Staging staging(target);
+        Staging staging(target);
         ZipReader::Open(archive, password).ExtractTo(staging.path);
+        // The files are on the disk, and so must their names be before the mark says that they can be moved.
+        Files::SyncFolder(staging.path);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(staging.path)) {
+            if (entry.is_directory()) Files::SyncFolder(entry.path());
+        }
         std::vector<Move> moves;
         PlanMerge(staging.path, target, moves);
-        for (const auto& [from, to] : moves) fs::rename(from, to);
+        Files::Replace(MarkOf(target), Json::Object({{"record", record.name}, {"text", record.text}}).Dump());
+        staging.owedToTheMark = true;
+        MoveAll(moves);
+        staging.owedToTheMark = false;
         return true;
     } catch (const std::exception& error) {
         Log::Error("UnZipFiles: {}", error.what());
@@ -61,19 +110,55 @@ bool Unpack(const Path& archive, const Path& folder, const std::string& password
     }
 }
 
+void FinishMoves(const Path& target) {
+    const Path mark = MarkOf(target);
+    const Json note = Json::Parse(Files::Read(mark));
+    const InstallRecord record{note["record"].AsText(), note["text"].AsText()};
+    Log::Info("UnZipFiles: an unpacking into {} was stopped, and is finished now", target.string());
+    if (fs::is_directory(StagingOf(target))) {
+        std::vector<Move> moves;
+        PlanMerge(StagingOf(target), target, moves);
+        MoveAll(moves);
+        fs::remove_all(StagingOf(target));
+    }
+    if (!Recorded(target, record)) Files::Replace(RecordFile(target, record), record.text);
+    ClearMark(target, record);
+}
+
 }  // namespace
 
 bool ZipManager::UnZipFiles(const Path& zipFilePath, const Path& unZipTargetFolderPath, const std::string& password,
-                            bool isDeleteZipFile) {
+                            bool isDeleteZipFile, const InstallRecord& record) {
     if (!Files::Exists(zipFilePath)) return false;
     Log::Info("UnZipFiles: {}", zipFilePath.string());
-    const bool whole = Unpack(zipFilePath, unZipTargetFolderPath, password);
+    const bool whole = Unpack(zipFilePath, unZipTargetFolderPath, password, record);
     Log::Info("UnZipFiles: END");
     // Before the event, so that a subscriber who throws or is killed leaves no archive behind.
     std::error_code ignored;
     if (isDeleteZipFile) fs::remove(zipFilePath, ignored);
-    if (whole) ZipComp.Raise("ok");
-    return whole;
+    if (!whole) return false;
+    ZipComp.Raise("ok");
+    try {
+        ClearMark(Resolved(unZipTargetFolderPath), record);
+    } catch (const std::exception& error) {
+        Log::Error("UnZipFiles: {}", error.what());
+    }
+    return true;
+}
+
+void ZipManager::FinishCutOff(const Path& unZipTargetFolderPath) {
+    try {
+        const Path target = Resolved(unZipTargetFolderPath);
+        if (Files::Exists(MarkOf(target))) {
+            FinishMoves(target);
+        } else if (fs::exists(StagingOf(target))) {
+            // The unpacking was stopped before it moved anything.
+            Log::Info("UnZipFiles: an unpacking into {} was stopped, and is undone now", target.string());
+            fs::remove_all(StagingOf(target));
+        }
+    } catch (const std::exception& error) {
+        Log::Error("UnZipFiles: {}", error.what());
+    }
 }
 
 bool ZipManager::ZipFiles(const Path& targetFolderPath, const Path& zipFilePath, const std::string& password,
