@@ -24,6 +24,8 @@ public:
     std::string menuScene;  ///< Where a test run goes back to when it does not know where it came from.
 
     int candyMax() const { return _max; }
+    /// Places left empty for good.
+    int skipped() const { return skipped_; }
     /// Builds a row of that many empty places.
     void SetCandyMax(int count);
     /// Gives the next candy and records a right answer. True while candies remain after it.

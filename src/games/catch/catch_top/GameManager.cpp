@@ -4,6 +4,7 @@
 #include "kit/Utils.h"
 #include "kit/widgets/Effects.h"
 #include "platform/core/Log.h"
+#include "kit/rounds/RoundPass.h"
 
 namespace pemby::CatchTop {
 namespace {
@@ -44,6 +45,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::Start() {
+    RoundPass::instance->SetRounds(int(wordInfo.size()));
     if (isMaterial) {
         maxRound = int(wordInfo.size()) - 1;
     } else {

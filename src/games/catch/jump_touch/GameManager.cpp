@@ -6,6 +6,7 @@
 #include "kit/AudioManager.h"
 #include "kit/Utils.h"
 #include "platform/core/Log.h"
+#include "kit/rounds/RoundPass.h"
 
 namespace pemby::JumpTouch {
 namespace {
@@ -27,6 +28,7 @@ void GameManager::LoadLists() {
 
 void GameManager::Start() {
     LoadLists();
+    RoundPass::instance->SetRounds(int(wordInfo.size()));
     if (studyType == StudyType::STUDY) {
         wordInfo = StudyList(wordInfo);
     } else {
