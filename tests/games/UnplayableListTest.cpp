@@ -4,23 +4,12 @@
 
 #include <set>
 
-#include "kit/GameHistoryManager.h"
-#include "support/HeadlessApp.h"
+#include "games/Unplayable.h"
 
 namespace pemby {
 namespace {
 
-/// How the kit's notice begins.
-constexpr std::string_view kCannotPlay = "게임 자료를 불러오지 못했어요";
-
-bool NoticeShown(const HeadlessApp& app) {
-    const std::vector<Seen> all = app.Look();
-    return std::ranges::any_of(all, [](const Seen& seen) { return seen.text.starts_with(kCannotPlay); });
-}
-
-int RecordedCandies() {
-    return GameHistory::FromJson(Files::ReadText(GameHistoryManager::instance->jsonFilePathAll)).value().CorrectAnswers;
-}
+using UnplayableTests::ExpectNotice;
 
 /// The first scene of each game in each of its modes, but for the games that play a list of their own.
 std::vector<std::string> EachGameAndMode() {
@@ -38,18 +27,61 @@ std::vector<std::string> EachGameAndMode() {
 class EveryGameAndMode : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryGameAndMode, SaysSoWhenItsListHoldsNothingOfWhatItPlays) {
-    HeadlessApp app;
-    app.ReplaceWordList(GetParam(), {{"stranger", "cat", "cat", "cat"}, {"stranger", "dog", "dog", "dog"}});
-    app.Launch(GetParam());
-    const int before = RecordedCandies();
-    EXPECT_TRUE(app.WaitUntil([&] { return NoticeShown(app); }, 5)) << "no notice";
-    app.TapPicture("back");
-    EXPECT_TRUE(app.WaitUntil([&] { return app.AtLessonScreen(); }, 10)) << "the way back does not lead out";
-    EXPECT_EQ(RecordedCandies(), before);
+    ExpectNotice(GetParam(), {{"stranger", "cat", "cat", "cat"}, {"stranger", "dog", "dog", "dog"}}, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, EveryGameAndMode, testing::ValuesIn(EachGameAndMode()),
                          [](const auto& scene) { return scene.param; });
+
+/// The sample's list of the first scene like `pattern`, without the entries of one type.
+std::vector<Entry> Without(const std::string& pattern, const std::string& type) {
+    std::vector<Entry> list = HeadlessApp::WordListOf(HeadlessApp::SceneLike(pattern));
+    std::erase_if(list, [&](const Entry& entry) { return entry.type == type; });
+    list.push_back({"stranger", "cat", "cat", "cat"});
+    return list;
+}
+
+TEST(UnplayableListTest, WithoutTheListThatSetsTheRoundsTheGameSaysSo) {
+    const struct {
+        const char* scene;
+        const char* missing;
+    } cases[] = {
+        {"*_Collect_P_IMAGE_G", "phonics"},     {"*_Collect_TEXT_MIXLIST_G", "word"},
+        {"*_CatchBottom_IMAGE_IMAGE_G", "word"}, {"*_ExhaustFumes_Pic_To_Pic_G", "word"},
+        {"*_RollingObject_IMAGE_IMAGE_G", "word"}, {"*_TapRaising_IMAGE_IMAGE_G", "word"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.scene);
+        ExpectNotice(HeadlessApp::SceneLike(each.scene), Without(each.scene, each.missing));
+    }
+}
+
+TEST(UnplayableListTest, WhenEveryRoundIsPassedOverTheGameSaysSoInsteadOfDancing) {
+    const struct {
+        const char* scene;
+        std::vector<Entry> list;
+    } cases[] = {
+        {"L4B2W3_FlagUpDown_Word_To_Pic_G",
+         {{"Question", "pig", "pig", "pig"},
+          {"Question", "dog", "dog", "dog"},
+          {"Example", "egg_a", "text_a_0821", "egg"},
+          {"wordSound", "a", "", "word_a"}}},
+        {"*_Olympic_Letter_To_Pic_G",
+         {{"word", "goat", "goat", "goat"},
+          {"word", "dog", "dog", "dog"},
+          {"_word", "goat", "goat", "goat"},
+          {"_word", "dog", "dog", "dog"},
+          {"phonics", "m", "letter_m_lower", "p_m"}}},
+        {"*_FallAndReceive_UpperLower_LowerUpper_G",
+         {{"Question", "B", "letter_b_lower", "B"},
+          {"Question", "C", "letter_c_lower", "C"},
+          {"Example", "a", "letter_a_lower", "A"}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.scene);
+        ExpectNotice(HeadlessApp::SceneLike(each.scene), each.list);
+    }
+}
 
 }  // namespace
 }  // namespace pemby
