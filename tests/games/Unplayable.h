@@ -21,6 +21,13 @@ inline int RecordedCandies() {
     return GameHistory::FromJson(Files::ReadText(GameHistoryManager::instance->jsonFilePathAll)).value().CorrectAnswers;
 }
 
+/// The rounds that the kit's rule has logged as passed over.
+inline long RoundsPassed(const HeadlessApp& app) {
+    return std::ranges::count_if(app.LogLines(), [](const std::string& line) {
+        return line.find("cannot be made from this list") != std::string::npos;
+    });
+}
+
 /// Launches `scene` on `entries` and requires, within `seconds`, the notice and no dance; then that the way back
 /// leads out, with nothing recorded.
 inline void ExpectNotice(const std::string& scene, const std::vector<Entry>& entries, float seconds = 30) {

@@ -46,8 +46,8 @@ TEST(UnplayableListTest, WithoutTheListThatSetsTheRoundsTheGameSaysSo) {
         const char* scene;
         const char* missing;
     } cases[] = {
-        {"*_Collect_P_IMAGE_G", "phonics"},     {"*_Collect_TEXT_MIXLIST_G", "word"},
-        {"*_CatchBottom_IMAGE_IMAGE_G", "word"}, {"*_ExhaustFumes_Pic_To_Pic_G", "word"},
+        {"*_Collect_P_IMAGE_G", "phonics"},        {"*_Collect_TEXT_MIXLIST_G", "word"},
+        {"*_CatchBottom_IMAGE_IMAGE_G", "word"},   {"*_ExhaustFumes_Pic_To_Pic_G", "word"},
         {"*_RollingObject_IMAGE_IMAGE_G", "word"}, {"*_TapRaising_IMAGE_IMAGE_G", "word"},
     };
     for (const auto& each : cases) {

@@ -2,9 +2,9 @@
 
 #include "games/catch/catch_top/Player.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/widgets/Effects.h"
 #include "platform/core/Log.h"
-#include "kit/rounds/RoundPass.h"
 
 namespace pemby::CatchTop {
 namespace {

@@ -5,8 +5,8 @@
 #include "games/catch/jump_touch/DinoController.h"
 #include "kit/AudioManager.h"
 #include "kit/Utils.h"
-#include "platform/core/Log.h"
 #include "kit/rounds/RoundPass.h"
+#include "platform/core/Log.h"
 
 namespace pemby::JumpTouch {
 namespace {

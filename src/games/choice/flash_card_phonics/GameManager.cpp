@@ -3,9 +3,9 @@
 #include "kit/AudioManager.h"
 #include "kit/Instance.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
-#include "kit/rounds/RoundPass.h"
 
 namespace pemby::FlashCardPhonics {
 namespace {
