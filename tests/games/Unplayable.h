@@ -21,11 +21,15 @@ inline int RecordedCandies() {
     return GameHistory::FromJson(Files::ReadText(GameHistoryManager::instance->jsonFilePathAll)).value().CorrectAnswers;
 }
 
-/// The rounds that the kit's rule has logged as passed over.
+/// The log lines of the rounds that the kit's rule has passed over.
+inline std::vector<std::string> PassedRounds(const HeadlessApp& app) {
+    std::vector<std::string> lines = app.LogLines();
+    std::erase_if(lines,
+                  [](const std::string& line) { return line.find("cannot be made from this list") == line.npos; });
+    return lines;
+}
 inline long RoundsPassed(const HeadlessApp& app) {
-    return std::ranges::count_if(app.LogLines(), [](const std::string& line) {
-        return line.find("cannot be made from this list") != std::string::npos;
-    });
+    return long(PassedRounds(app).size());
 }
 
 /// Launches `scene` on `entries` and requires, within `seconds`, the notice and no dance; then that the way back
