@@ -30,7 +30,8 @@ public:
     void SetCandyMax(int count);
     /// Gives the next candy and records a right answer. True while candies remain after it.
     bool GetCandy();
-    /// Leaves a place empty for good, for a round that the content could not make. True while candies remain after it.
+    /// Leaves a place empty for good, for a round that the content could not make: `RoundPass` does so. True while
+    /// candies remain after it.
     bool SkipCandy();
 
     /// Switches the music, shows that on `btnImage` and returns the new `muted`; the teacher's menu has such a switch
