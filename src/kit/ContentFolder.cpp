@@ -11,8 +11,6 @@
 namespace pemby {
 namespace {
 
-constexpr std::string_view kSilentSound = "No_Sound";
-
 std::string WavOf(std::string_view name) {
     return fmt::format("Audios/{}.wav", name);
 }

@@ -9,10 +9,16 @@
 
 namespace pemby {
 
+/// The sound that a word list gives an entry without a sound of its own.
+inline constexpr std::string_view kSilentSound = "No_Sound";
+
 struct Word {
     std::string name;  ///< The word, letter or sentence, as it is shown and compared.
     SpritePtr image;   ///< Null when it has no picture.
     ClipPtr audio;     ///< A loaded word without a sound has a silent one.
+
+    /// Whether it has a sound of its own.
+    bool HasSound() const { return audio && audio->data && audio->name != kSilentSound; }
 
     /// The same name with the very same picture and sound: two loads of one entry differ.
     bool operator==(const Word&) const = default;

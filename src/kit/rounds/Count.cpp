@@ -1,5 +1,7 @@
 #include "kit/rounds/Count.h"
 
+#include "kit/rounds/RoundPass.h"
+
 namespace pemby {
 
 void Count::SetCount(int value) {
@@ -8,6 +10,11 @@ void Count::SetCount(int value) {
     _count = value;
     if (countText) countText->text = std::to_string(_count);
     if (settingObject) Guarded([this] { SendSetGame(); });
+}
+
+void Count::SetMaxCount(int value) {
+    _maxCount = value;
+    if (RoundPass::instance) RoundPass::instance->SetRounds(value);
 }
 
 // A move between two middle rounds leaves the buttons alone, so a pause that has switched them off holds.

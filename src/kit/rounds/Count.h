@@ -32,7 +32,8 @@ public:
 
     static constexpr int minCount() { return 1; }
     int maxCount() const { return _maxCount; }
-    void SetMaxCount(int value) { _maxCount = value; }
+    /// Also the number of rounds that the content makes: without any, the game says that it cannot be played.
+    void SetMaxCount(int value);
 
     void NextCount() { SetCount(_count + 1); }
     void PrevCount() { SetCount(_count - 1); }

@@ -24,11 +24,14 @@ public:
     std::string menuScene;  ///< Where a test run goes back to when it does not know where it came from.
 
     int candyMax() const { return _max; }
+    /// Places left empty for good.
+    int skipped() const { return skipped_; }
     /// Builds a row of that many empty places.
     void SetCandyMax(int count);
     /// Gives the next candy and records a right answer. True while candies remain after it.
     bool GetCandy();
-    /// Leaves a place empty for good, for a round that the content could not make. True while candies remain after it.
+    /// Leaves a place empty for good, for a round that the content could not make: `RoundPass` does so. True while
+    /// candies remain after it.
     bool SkipCandy();
 
     /// Switches the music, shows that on `btnImage` and returns the new `muted`; the teacher's menu has such a switch

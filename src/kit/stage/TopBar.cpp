@@ -1,6 +1,7 @@
 #include "kit/stage/TopBar.h"
 
 #include "kit/SceneNames.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/widgets/Controls.h"
 #include "platform/motion/Animator.h"
 #include "platform/ui/Canvas.h"
@@ -54,6 +55,7 @@ GameObject& AddCandyTray(GameObject& canvas) {
 TopBarManager& AddTopBar(GameObject& parent, const std::string& music) {
     GameObject& canvas = AddCanvas(parent, "Top Bar", CanvasOrder::kControls).Object();
     auto& bar = canvas.Add<TopBarManager>();
+    canvas.Add<RoundPass>();
     bar.candyParent = AddCandyTray(canvas);
     bar.candyPrefeb = AddCandy;
     bar.muteSprite = {Sprites::Get("kit/controls/sound_on"), Sprites::Get("kit/controls/sound_off")};

@@ -1,3 +1,4 @@
+#include "games/Unplayable.h"
 #include "games/catch/CatchFixture.h"
 #include "games/catch/catch_bottom/CatController.h"
 #include "games/catch/catch_bottom/GameManager.h"
@@ -91,6 +92,16 @@ TEST_F(CatchBottomTest, RoundsWithoutAWordForAnyLetterGoByWithoutACandy) {
     EXPECT_EQ(
         std::ranges::count_if(app.LogLines(), [](const std::string& line) { return pemby::Contains(line, "goes by"); }),
         2);
+}
+
+TEST_F(CatchBottomTest, WhenNoRoundCanBeMadeEachGoesByOnceAndTheGameSaysSo) {
+    Launch("*_CatchBottom_PHONICS_IMAGE_G", {{"word", {"dog", "bus"}}, {"phonics", {"p"}}});
+    app.Wait(10);
+    EXPECT_EQ(UnplayableTests::RoundsPassed(app), 2);
+    EXPECT_TRUE(UnplayableTests::NoticeShown(app));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("cannot be played")));
+    EXPECT_NE(Game().gameState(), GameState::END);
+    EXPECT_FALSE(app.Celebrating());
 }
 
 TEST_F(CatchBottomTest, ATeachersStepEndsTheCatchThatIsUnderWay) {

@@ -89,8 +89,8 @@ TEST_F(ExhaustFumesTest, ARoundWithoutAQuestionGoesByWithoutACandy) {
 }
 
 TEST_F(ExhaustFumesTest, ATeacherWhoStepsOntoARoundThatCannotBeMadeStaysThere) {
-    // No picture begins with any of the letters.
-    Launch("*_ExhaustFumes_Letter_To_Pic_M", {{"word", {"cat", "dog"}}, {"_word", {"x", "z", "q"}}});
+    // No picture begins with the x, which the other round's c leaves playable.
+    Launch("*_ExhaustFumes_Letter_To_Pic_M", {{"word", {"cat", "dog"}}, {"_word", {"c", "x"}}});
     app.Wait(2);
     EXPECT_EQ(Scenes::FindFirst<Count>()->count(), 1);
     app.TapPicture("Next");

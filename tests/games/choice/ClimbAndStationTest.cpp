@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/Unplayable.h"
 #include "games/choice/gas_station/Answers.h"
 #include "games/quest/Lessons.h"
 #include "kit/rounds/Count.h"
@@ -230,7 +231,8 @@ TEST(GasStationTest, GoesOnWithoutACandyPastARoundThatNothingCanAnswer) {
     EXPECT_TRUE(quiz.app.WaitUntil([&] { return quiz.app.Celebrating(); }));
     EXPECT_EQ(quiz.child.Candies(), 1);
     EXPECT_THAT(quiz.child.Said(), testing::Not(testing::Contains("car")));
-    EXPECT_THAT(quiz.app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"car\"")));
+    EXPECT_THAT(UnplayableTests::PassedRounds(quiz.app), testing::ElementsAre(testing::HasSubstr("\"car\"")));
+    EXPECT_THAT(quiz.app.TakeErrors(), testing::IsEmpty());
 }
 
 TEST(ClimbAndStationTest, SayThatAListWithoutARoundCannotBePlayed) {

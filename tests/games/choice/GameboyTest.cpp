@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/Unplayable.h"
 #include "games/choice/gameboy/GamaManager.h"
 #include "platform/draw/Camera.h"
 #include "support/play/Reels.h"
@@ -160,7 +161,8 @@ TEST_F(GameboyTest, AQuestionThatNoLineUpMakesIsPassedOverWithoutACandy) {
     }
     EXPECT_TRUE(app.WaitUntil([&] { return app.Celebrating(); }));
     EXPECT_EQ(child.CandyPlaces(), 4);
-    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"kite\"")));
+    EXPECT_THAT(UnplayableTests::PassedRounds(app), testing::ElementsAre(testing::HasSubstr("\"kite\"")));
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(GameboyTest, ATeacherCannotStepOnInASpinAndGivesNoCandy) {

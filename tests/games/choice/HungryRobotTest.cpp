@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "kit/rounds/Count.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Strings.h"
 #include "support/play/Child.h"
@@ -135,6 +136,21 @@ TEST(HungryRobotTest, ARoundThatCannotBeAskedOrAnsweredGoesByWithoutACandyAndThe
         EXPECT_EQ(std::ranges::count_if(diner.app.LogLines(),
                                         [](const std::string& line) { return Contains(line, "without a candy"); }),
                   1);
+    }
+}
+
+TEST(HungryRobotTest, ATeacherStaysOnARoundThatCannotBeMadeInEitherDirection) {
+    Diner diner("TEXT_IMAGE_M",
+                {{"word", "dog", "dog", "dog"}, {"word", "cat", "", "cat"}, {"word", "pig", "pig", "pig"}});
+    const Ref<Count> count = Scenes::FindFirst<Count>();
+    const struct {
+        const char* button;
+        int round;
+    } steps[] = {{"", 1}, {"Next", 2}, {"Next", 3}, {"Prev", 2}, {"Prev", 1}};
+    for (const auto& step : steps) {
+        if (*step.button) diner.app.TapPicture(step.button);
+        diner.child->Wait(5);
+        EXPECT_EQ(count->count(), step.round) << "after " << step.button;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "games/Unplayable.h"
 #include "games/quest/Lessons.h"
 #include "games/quest/fall_and_receive/QuestManager.h"
 
@@ -127,7 +128,8 @@ TEST(FallAndReceiveTest, ALetterWithoutItsOtherCaseAmongTheExamplesIsPassedOverW
     game.PlayOut();
     EXPECT_TRUE(game.app.Celebrating());
     EXPECT_EQ(game.child.Candies(), 1);
-    EXPECT_EQ(game.app.TakeErrors().size(), 1);
+    EXPECT_EQ(UnplayableTests::RoundsPassed(game.app), 1);
+    EXPECT_THAT(game.app.TakeErrors(), testing::IsEmpty());
 }
 
 TEST(FallAndReceiveTest, ASubstituteFallsInPlaceOfAnAnsweredWord) {

@@ -1,3 +1,4 @@
+#include "games/Unplayable.h"
 #include "games/quest/Lessons.h"
 #include "games/quest/flag_up_down/QuestManager.h"
 #include "kit/GameHistoryManager.h"
@@ -112,7 +113,34 @@ TEST(FlagUpDownTest, AQuestionThatNamesNoArticleIsPassedOverWithoutACandy) {
     game.PlayOut();
     EXPECT_TRUE(game.app.Celebrating());
     EXPECT_EQ(game.child.Candies(), 1);
-    EXPECT_EQ(game.app.TakeErrors().size(), 1);
+    EXPECT_EQ(UnplayableTests::RoundsPassed(game.app), 1);
+    EXPECT_THAT(game.app.TakeErrors(), testing::IsEmpty());
+}
+
+TEST(FlagUpDownTest, WhileARoundGoesByTheFlagsOfferNothingOfTheRoundBefore) {
+    int afterARound = 0;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        Lesson game("L4B2W3_FlagUpDown_Word_To_Pic_G",
+                    {{{"Question", "egg_an", "text_an_1f41", "egg"},
+                      {"Example", "egg_a", "text_a_0821", "egg"},
+                      {"Question", "pig", "pig", "pig"},
+                      {"wordSound", "a", "", "word_a"},
+                      {"wordSound", "an", "", "an"}}},
+                    seed);
+        const FlagUpDown::QuestManager& quest = *FlagUpDown::QuestManager::instance;
+        if (quest.questWord.name == "pig") continue;
+        ++afterARound;
+        game.child.stopWhen = [&] { return quest.questWord.name == "pig"; };
+        game.PlayOut();
+        const auto flagsBare = [&] {
+            return !game.app.FindPicture("text_an_1f41") && !game.app.FindPicture("text_a_0821");
+        };
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_TRUE(flagsBare()) << "seed " << seed << ", " << i * 0.1 << " s into the round";
+            game.app.Wait(0.1f);
+        }
+    }
+    EXPECT_GT(afterARound, 0);
 }
 
 TEST(FlagUpDownTest, TheCounterMovesTheRoundOneStepAtATime) {

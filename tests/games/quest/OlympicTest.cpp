@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/Unplayable.h"
 #include "games/quest/Lessons.h"
 
 namespace pemby {
@@ -77,13 +78,23 @@ TEST(OlympicTest, AQuestionThatTheExamplesLackIsStillInABox) {
 }
 
 TEST(OlympicTest, ALetterThatTheLessonCannotShowIsPassedOverWithoutACandy) {
-    QuestTests::Lesson lesson("*_Olympic_Letter_To_Pic_G", {QuestTests::WordsOf("word", {"goat", "dog"}),
-                                                            QuestTests::WordsOf("_word", {"goat", "dog"}),
-                                                            {{"phonics", "d", "letter_d_lower", "p_d"}}});
-    lesson.PlayOut();
-    EXPECT_TRUE(lesson.app.Celebrating());
-    EXPECT_EQ(lesson.child.Candies(), 1);
-    EXPECT_EQ(lesson.app.TakeErrors().size(), 1);
+    const struct {
+        const char* what;
+        std::vector<Entry> letters;
+    } cases[] = {
+        {"no entry for it", {{"phonics", "d", "letter_d_lower", "p_d"}}},
+        {"an entry without picture or sound", {{"phonics", "d", "letter_d_lower", "p_d"}, {"phonics", "g", "", ""}}},
+    };
+    for (const auto& each : cases) {
+        QuestTests::Lesson lesson("*_Olympic_Letter_To_Pic_G",
+                                  {QuestTests::WordsOf("word", {"goat", "dog"}),
+                                   QuestTests::WordsOf("_word", {"goat", "dog"}), each.letters});
+        lesson.PlayOut();
+        EXPECT_TRUE(lesson.app.Celebrating()) << each.what;
+        EXPECT_EQ(lesson.child.Candies(), 1) << each.what;
+        EXPECT_EQ(UnplayableTests::RoundsPassed(lesson.app), 1) << each.what;
+        EXPECT_THAT(lesson.app.TakeErrors(), testing::IsEmpty()) << each.what;
+    }
 }
 
 TEST(OlympicTest, WhileTheTeacherHasPausedABoxOnlySaysItsWord) {

@@ -33,13 +33,14 @@ public:
 
     void SetGame(int round) override { ResetGame(round); }
     void ResetGame(int round);
+    /// Takes every fish away.
+    void ClearWater();
 
 protected:
     void OnCreate() override;
 
 private:
     void SetCandidate(CatchObject* item);
-    void ClearWater();
 
     bool isCorrect = false;        ///< The candidate answers the question.
     Ref<CatchObject> catchObject;  ///< The candidate: the last fish that entered the ring.

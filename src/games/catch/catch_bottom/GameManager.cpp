@@ -4,6 +4,7 @@
 #include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/RoundPass.h"
 #include "platform/core/Log.h"
 
 namespace pemby::CatchBottom {
@@ -49,20 +50,21 @@ void GameManager::EndIntro() {
     Log::Info("=== EndIntro ===");
     SetGameState(GameState::PLAY);
     catController->animator->Play("throwing");
-    SetQuizWindow();
+    // The counter's first round follows at once, and passes over a round that cannot be made.
+    Ask(false);
 }
 
 Cut GameManager::TestedCut() const {
     return CutAt(RoundWord().name, studyType == StudyType::BLANK_PHONICS_M ? MiddleNum : 0);
 }
 
-bool GameManager::SetQuizWindow() {
+bool GameManager::Ask(bool passOver) {
     Log::Info("=== SetQuizWindow ===");
-    if (Rules().shoal == Shoal::Letters && !DealLetters()) return PassRound();
+    if (Rules().shoal == Shoal::Letters && !DealLetters()) return passOver && PassRound();
     const Word& word = RoundWord();
     switch (Rules().question) {
         case Question::None: return true;
-        case Question::Letter: return PickLetter() || PassRound();
+        case Question::Letter: return PickLetter() || (passOver && PassRound());
         case Question::Name: quizWindow->Show({.text = Text::Escape(word.name)}); break;
         case Question::Picture: quizWindow->Show({.picture = word.image}); break;
         case Question::Sound: quizWindow->Show(Notice::Speaker()); break;
@@ -86,8 +88,16 @@ bool GameManager::DealLetters() {
 }
 
 bool GameManager::PassRound() {
-    Log::Warning("round {} cannot be made from this list, and goes by without a candy", count->count());
-    count->IsMax() ? SetGameState(GameState::END) : count->NextCount();
+    const auto end = Bind([this] { SetGameState(GameState::END); });
+    RoundPass::instance->Pass(count->count() - 1, isMatarial, "no word or letter of it can be asked",
+                              {.clear = Bind([this] {
+                                   SetGameState(GameState::WAIT);
+                                   quizWindow->Hide();
+                                   catchWindow->Hide();
+                                   catController->ClearWater();
+                               }),
+                               .next = Bind([this, end] { count->IsMax() ? end() : count->NextCount(); }),
+                               .end = end});
     return false;
 }
 

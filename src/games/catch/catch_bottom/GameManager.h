@@ -33,8 +33,8 @@ public:
 
     void SetMax() const { Catch::SetCandies(maxRound, wordInfo); }
     void EndIntro();
-    /// False when the content cannot make the round: it has then gone by without a candy.
-    bool SetQuizWindow();
+    /// False when the content cannot make the round: it has then been passed over.
+    bool SetQuizWindow() { return Ask(true); }
     bool CheckAnswer(const Word& caught) const;
     /// Shows and says the answer, and then lets the cat throw its catch back.
     void ShowText(const Word& caught);
@@ -59,7 +59,9 @@ private:
     bool PickLetter();
     /// The phonics list, and the round's letter or ending where the list lacks it. False when the round word has none.
     bool DealLetters();
-    /// Goes on to the next round, or to the end after the last; false.
+    /// Asks the round's question; false where the content cannot make the round, which `passOver` hands to the kit.
+    bool Ask(bool passOver);
+    /// Through the kit's rule for a round that cannot be made; false.
     bool PassRound();
     void AskBlank();
     void FinishAnswer();

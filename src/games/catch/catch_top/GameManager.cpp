@@ -2,6 +2,7 @@
 
 #include "games/catch/catch_top/Player.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/widgets/Effects.h"
 #include "platform/core/Log.h"
 
@@ -44,6 +45,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::Start() {
+    RoundPass::instance->SetRounds(int(wordInfo.size()));
     if (isMaterial) {
         maxRound = int(wordInfo.size()) - 1;
     } else {

@@ -7,6 +7,7 @@
 #include "kit/AudioManager.h"
 #include "kit/Letters.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 
@@ -94,8 +95,13 @@ bool GameManager::CanBeAnswered() const {
 }
 
 void GameManager::PassRound() {
-    Log::Warning("round {} cannot be made from this list, and goes by without a candy", round + 1);
-    count->IsMax() ? Finish() : count->NextCount();
+    RoundPass::instance->Pass(round, isMaterial, "nothing of the lists answers it",
+                              {.clear = Bind([this] {
+                                   quizWindow->Hide();
+                                   OkBtn->SetActive(false);
+                               }),
+                               .next = Bind([this] { count->IsMax() ? Finish() : count->NextCount(); }),
+                               .end = Bind(&GameManager::Finish)});
 }
 
 int GameManager::Target() const {

@@ -5,6 +5,7 @@
 #include "games/catch/exhaust_fumes/SmokeObject.h"
 #include "kit/Letters.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 
@@ -59,13 +60,7 @@ void GameManager::SetGame(int receivedRound) {
     SetGameState(GameState::PLAY);
     round = receivedRound;
     if (VelmoGameCategory == Letter_To_Pic) ReopenPictures();
-    if (!DealAnswer()) {
-        if (!isMaterial) return PassRound();
-        // A teacher chooses the rounds, and steps on from this one, which asks nothing and takes no answer.
-        Log::Warning("round {} cannot be made from this list", round + 1);
-        SetGameState(GameState::WAIT);
-        return quizWindow->SetWord({});
-    }
+    if (!DealAnswer()) return PassRound();
     const Word& question = Rules().lettersFly ? RoundWord() : QuizWord();
     quizWindow->SetWord(question);
     Say(question);
@@ -101,10 +96,16 @@ Word GameManager::MissingAnswer() const {
     }
 }
 
+// A teacher chooses the rounds, and steps on from one that asks nothing and takes no answer.
 void GameManager::PassRound() {
-    Log::Warning("round {} cannot be made from this list, and goes by without a candy", round + 1);
-    SetGameState(GameState::WAIT);
-    count->IsMax() ? SetGameState(GameState::END) : NextQuiz();
+    const Function end = Bind([this] { SetGameState(GameState::END); });
+    RoundPass::instance->Pass(round, isMaterial, "no answer of it can be dealt",
+                              {.clear = Bind([this] {
+                                   SetGameState(GameState::WAIT);
+                                   quizWindow->SetWord({});
+                               }),
+                               .next = Bind([this, end] { count->IsMax() ? end() : NextQuiz(); }),
+                               .end = end});
 }
 
 bool GameManager::IsAnswered(const Word& picture) const {

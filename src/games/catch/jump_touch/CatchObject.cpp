@@ -6,6 +6,7 @@
 #include "kit/Deal.h"
 #include "kit/Letters.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 
@@ -40,12 +41,13 @@ bool CanAsk(const Word& word) {
     }
 }
 
-/// A word that the lists cannot ask goes without a candy.
+/// A word that the lists cannot ask goes by, and the stream brings the next.
 void PassOverWhatCannotBeAsked() {
     GameManager& game = Game();
     for (; game.quizNum < game.WordCount() && !CanAsk(game.wordInfo[size_t(game.quizNum)]); ++game.quizNum) {
-        Log::Warning("\"{}\" cannot be asked with the letters or silhouettes of the word list, and is passed over",
-                     game.wordInfo[size_t(game.quizNum)].name);
+        const std::string why = fmt::format("the letters or silhouettes of the word list cannot ask \"{}\"",
+                                            game.wordInfo[size_t(game.quizNum)].name);
+        RoundPass::instance->Pass(game.quizNum, bool(game.uIManager), why, {});
     }
 }
 

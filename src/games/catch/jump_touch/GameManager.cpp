@@ -5,6 +5,7 @@
 #include "games/catch/jump_touch/DinoController.h"
 #include "kit/AudioManager.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "platform/core/Log.h"
 
 namespace pemby::JumpTouch {
@@ -27,6 +28,7 @@ void GameManager::LoadLists() {
 
 void GameManager::Start() {
     LoadLists();
+    RoundPass::instance->SetRounds(int(wordInfo.size()));
     if (studyType == StudyType::STUDY) {
         wordInfo = StudyList(wordInfo);
     } else {

@@ -9,6 +9,7 @@
 #include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 
@@ -56,8 +57,7 @@ void GameManager::SetGame(int round) {
 }
 
 void GameManager::NextQuiz(int /*round*/) {
-    // A teacher chooses the rounds.
-    if (!CanAsk() && !isMaterial) return PassOver();
+    if (!CanAsk()) return PassOver();
     switch (studyType) {
         case StudyType::PHONICS_IMAGE: curStageManager->SetStage(AskLetter()); break;
         case StudyType::IMAGE_IMAGE: curStageManager->SetStage(AskPicture()); break;
@@ -80,12 +80,29 @@ bool GameManager::CanAsk() const {
     return FindLetter(phonicsInfo, Catch::FirstLetter(RoundWord().name)) != nullptr;
 }
 
+// A teacher chooses the rounds, and steps on from one that asks nothing.
 void GameManager::PassOver() {
-    Log::Warning("Round {} cannot be asked with the letters of the word list, and goes without a candy", Round() + 1);
-    objListAllDispose();
-    moveManager->SetSpeed(kChangeOverSpeed);
-    if (count->IsMax()) playerMgr->playerEnd();
-    SetGameState(count->IsMax() ? GameState::END : GameState::WAIT);
+    const Function end = Bind([this] {
+        moveManager->SetSpeed(kChangeOverSpeed);
+        playerMgr->playerEnd();
+        SetGameState(GameState::END);
+    });
+    RoundPass::instance->Pass(Round(), isMaterial, "its letter is not among the letters of the list",
+                              {.clear = Bind([this] {
+                                   objListAllDispose();
+                                   // The walk stands until the round is left.
+                                   SetGameState(GameState::READY);
+                                   if (!curStageManager) return;
+                                   curStageManager->questionTxt->text.clear();
+                                   curStageManager->questionImage->sprite = nullptr;
+                               }),
+                               // The next stage comes in, and with it the next round.
+                               .next = Bind([this, end] {
+                                   if (count->IsMax()) return end();
+                                   moveManager->SetSpeed(kChangeOverSpeed);
+                                   SetGameState(GameState::WAIT);
+                               }),
+                               .end = end});
 }
 
 Words GameManager::AskLetter() {

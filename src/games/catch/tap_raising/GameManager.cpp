@@ -5,6 +5,7 @@
 #include "games/catch/tap_raising/TargetObj.h"
 #include "kit/Letters.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/widgets/WordCard.h"
 #include "platform/core/Log.h"
 
@@ -29,8 +30,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::NextQuiz(int /*round*/) {
-    // A teacher chooses the rounds.
-    if (!SendsAnAnswer() && !isMaterial) return PassOver();
+    if (!SendsAnAnswer()) return PassOver();
     RestartSpawner();
     player->Release();
     ShowQuestion();
@@ -49,11 +49,18 @@ bool GameManager::SendsAnAnswer() {
     return true;
 }
 
+// A teacher chooses the rounds, and steps on from one that asks nothing.
 void GameManager::PassOver() {
-    Log::Warning("Round {} cannot be asked with the word list, and goes without a candy", Round() + 1);
-    if (!count->IsMax()) return count->NextCount();
-    spawner.Stop();
-    SetGameState(GameState::END);
+    const Function end = Bind([this] { SetGameState(GameState::END); });
+    RoundPass::instance->Pass(Round(), isMaterial, "the word list cannot ask it",
+                              {.clear = Bind([this] {
+                                   spawner.Stop();
+                                   if (questionImg) questionImg->sprite = nullptr;
+                                   blankTxt->text.clear();
+                                   questionTxt->text.clear();
+                               }),
+                               .next = Bind([this, end] { count->IsMax() ? end() : count->NextCount(); }),
+                               .end = end});
 }
 
 void GameManager::ShowQuestion() const {

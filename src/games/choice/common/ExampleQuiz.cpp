@@ -6,6 +6,7 @@
 #include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "kit/teacher/MaterialUIManager.h"
 #include "kit/widgets/Controls.h"
@@ -74,7 +75,7 @@ void QuizManager::Prepare(size_t rounds) {
 }
 
 void QuizManager::RequireRounds(size_t rounds) const {
-    if (rounds == 0) Utils::ReportUnplayable(resourceJsonFile, "it holds no round");
+    RoundPass::instance->SetRounds(int(rounds));
 }
 
 void QuizManager::Start() {

@@ -5,6 +5,7 @@
 #include "kit/AudioManager.h"
 #include "kit/Instance.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
@@ -48,8 +49,9 @@ void GameManager::OnCreate() {
         wordInfo = Utils::LoadFromJSON(file, "word");
         wordDic[kLobby] = Utils::LoadFromJSON(file, kLobby);
         for (size_t i = 0; i < wordInfo.size(); ++i) wordLetters.push_back(ReviewLetter(phonicsList, wordInfo[i], i));
-        return;
+        return RoundPass::instance->SetRounds(int(wordInfo.size()));
     }
+    RoundPass::instance->SetRounds(int(phonicsList.size()));
     for (size_t i = 0; i < phonicsList.size(); ++i) {
         const std::string& letter = phonicsList[i].name;
         Log::Info("{}th Key = {}", i, letter);

@@ -2,6 +2,7 @@
 
 #include "kit/Instance.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 
 namespace pemby::FlashcardBasic {
 
@@ -9,6 +10,7 @@ void GameManager::OnCreate() {
     instance = this;
     const std::string& file = Instance::instance->jsonFileName;
     if (!file.empty()) wordInfo = Utils::LoadFromJSON(file, "word");
+    RoundPass::instance->SetRounds(int(wordInfo.size()));
 }
 
 }  // namespace pemby::FlashcardBasic

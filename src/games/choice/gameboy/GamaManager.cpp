@@ -5,6 +5,7 @@
 #include "kit/Instance.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -92,9 +93,13 @@ void GamaManager::SetGame(int receivedRound) {
 void GamaManager::SetQuiz() {
     const Word& quiz = QuizWord();
     // The reels have the word, but a line-up of it may still not make it, as four letters on three reels.
-    if (!isMaterial && GameBoyObject::Read(Words(reels.size(), quiz), Rules().lineUp) != QuizAnswer()) {
-        Log::Error("No line-up of the reels makes \"{}\": on to the next round", quiz.name);
-        return count->IsMax() ? SetGameState(GameState::END) : count->NextCount();
+    if (GameBoyObject::Read(Words(reels.size(), quiz), Rules().lineUp) != QuizAnswer()) {
+        const Function end = Bind([this] { SetGameState(GameState::END); });
+        return RoundPass::instance->Pass(round, isMaterial,
+                                         fmt::format("no line-up of the reels makes \"{}\"", quiz.name),
+                                         {.clear = quizWindow->Bind([this] { quizWindow->SetActive(false); }),
+                                          .next = Bind([this, end] { count->IsMax() ? end() : count->NextCount(); }),
+                                          .end = end});
     }
     quizWindow->SetActive(true);
     SetGameState(GameState::PLAY);

@@ -3,6 +3,7 @@
 #include "games/choice/gas_station/Answers.h"
 #include "kit/Instance.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -79,9 +80,9 @@ void GameManager::Init() {
 void GameManager::SetGame(int round) {
     // A child is not kept in a round that cannot be won, where a teacher moves on with the counter.
     if (round < maxRound && !IsTeacherMode() && !CanBeAnswered(*this, questionWord[size_t(round)])) {
-        Log::Error("nothing can be shown that answers \"{}\", round {} is left out", questionWord[size_t(round)].name,
-                   round + 1);
-        return SetGame(round + 1);
+        return RoundPass::instance->Pass(
+            round, false, fmt::format("nothing can be shown that answers \"{}\"", questionWord[size_t(round)].name),
+            {.next = Bind([this, round] { SetGame(round + 1); }), .end = Bind([this] { SetGame(maxRound); })});
     }
     if (round < maxRound) return QuizManager::SetGame(round);
     gameState = GameState::END;

@@ -9,6 +9,7 @@
 #include "kit/Instance.h"
 #include "kit/Letters.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "kit/widgets/Effects.h"
 #include "platform/core/Log.h"
@@ -104,9 +105,14 @@ void GameManager::QuizSetting() {
 }
 
 void GameManager::PassRound() {
-    Log::Warning("round {} cannot be made from this word list, and goes by without a candy", round + 1);
-    TopBarManager::instance->SkipCandy();
-    count->IsMax() ? robotControler->EndGame() : count->NextCount();
+    const Function end = robotControler->Bind(&RobotControler::EndGame);
+    RoundPass::instance->Pass(round, isMatarial, "the lists cannot ask or answer it",
+                              {.clear = Bind([this] {
+                                   if (quizWindow) quizWindow->sprite = nullptr;
+                                   if (robotWindowTextMesh) robotWindowTextMesh->text.clear();
+                               }),
+                               .next = Bind([this, end] { count->IsMax() ? end() : count->NextCount(); }),
+                               .end = end});
 }
 
 Words GameManager::DealWords() const {

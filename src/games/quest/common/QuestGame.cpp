@@ -2,6 +2,7 @@
 
 #include "kit/Instance.h"
 #include "kit/Utils.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/stage/GameStage.h"
 #include "platform/core/Log.h"
 
@@ -32,7 +33,10 @@ Words QuestGame::Load(std::string_view key) {
 }
 
 bool QuestGame::HasEntries(const Words& list) {
-    if (list.empty()) Log::Warning("Check Resource JSON File");
+    if (list.empty()) {
+        Log::Warning("Check Resource JSON File");
+        RoundPass::instance->ReportUnplayable("it holds no question");
+    }
     return !list.empty();
 }
 

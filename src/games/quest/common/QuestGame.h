@@ -39,7 +39,7 @@ public:
 protected:
     /// The entries of one type in the launched word list; none for an empty key or without a list.
     Words Load(std::string_view key);
-    /// False, and logged, for a list that is empty.
+    /// False for a list that is empty, which the game then says that it cannot play.
     static bool HasEntries(const Words& list);
 };
 

@@ -1,6 +1,7 @@
 #include "games/quest/fall_and_receive/GameManager.h"
 
 #include "games/quest/fall_and_receive/QuestManager.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 
@@ -79,12 +80,13 @@ void GameManager::CheckEndingComplete() {
     }
 }
 
-void GameManager::PassRound() {
-    if (TopBarManager::instance->SkipCandy()) {
-        DelayedCall(kNextRoundAfter, Bind(&GameManager::NextRound));
-    } else {
-        DelayedCall(kEndingAfter, Bind(&GameManager::EndingEffectShow));
-    }
+void GameManager::PassRound(std::string_view why) {
+    QuestManager& quest = *QuestManager::Instance;
+    RoundPass::instance->Pass(
+        quest.currentRound, IsTeacherMode(), why,
+        {.clear = quest.Bind(&QuestManager::ClearQuestion),
+         .next = Bind([this] { DelayedCall(kNextRoundAfter, Bind(&GameManager::NextRound)); }),
+         .end = Bind([this] { DelayedCall(kEndingAfter, Bind(&GameManager::EndingEffectShow)); })});
 }
 
 void GameManager::NextRound() {

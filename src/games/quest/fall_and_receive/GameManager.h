@@ -26,7 +26,8 @@ public:
     void GameStart();
     void QuestCheckWordConfirm(const std::string& _userAnswer, const std::string& _adminAnswer);
     /// For a round that no example can answer: its candy's place stays empty, and the game goes on as after a catch.
-    void PassRound();
+    /// Through the kit's rule for a round that cannot be made.
+    void PassRound(std::string_view why);
 
 protected:
     void OnCreate() override { instance = this; }

@@ -65,14 +65,13 @@ void QuestManager::SetRound() {
     MakeRemove();
     Game().GS = GameState::READY;
     QuestSpriteRenderer(currentRound);
-    onQuestDown();
     // When every example would be skipped, they all come round again.
     const bool allSkipped = std::ranges::all_of(examplesWord, [&](const Word& item) { return IsSkipped(item); });
     const auto falls = [&](const Word& item) { return IsAnswer(item, questWord) && (allSkipped || !IsSkipped(item)); };
-    if (!Game().IsTeacherMode() && std::ranges::none_of(examplesWord, falls)) {
-        Log::Error("No example answers \"{}\", so its round is passed over", questWord.name);
-        return Game().PassRound();
+    if (std::ranges::none_of(examplesWord, falls)) {
+        return Game().PassRound(fmt::format("no example answers \"{}\"", questWord.name));
     }
+    onQuestDown();
     Invoke(&QuestManager::StartGo, kLeadIn);
 }
 
@@ -101,6 +100,11 @@ void QuestManager::QuestSpriteRenderer(int value) {
     QuestTextMesh->text = WordText::Wrapped(questWord.name, 0, "<mark=#000000> ", " </mark>");
     QuestTextMesh->Object().SetActive(Rules().question == Form::MarkedWord);
     CheckQuestTextMesh->Object().SetActive(false);
+}
+
+void QuestManager::ClearQuestion() {
+    question->Clear();
+    QuestTextMesh->Object().SetActive(false);
 }
 
 void QuestManager::CheckQuestFirstText(const std::string& value) {

@@ -34,6 +34,8 @@ public:
     /// From now on a substitute falls in place of that word.
     void tempAddStr(const std::string& value);
     void CheckQuestFirstText(const std::string& value);
+    /// Takes the question away.
+    void ClearQuestion();
     /// The question's picture becomes that of the substitute with its name: a capital beside its small letter.
     void ShowLetterPair();
 

@@ -4,6 +4,7 @@
 #include "kit/AudioManager.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
 
@@ -149,9 +150,16 @@ void GameManager::LeaveForNewRound() {
     AbandonRound();
 }
 
-void GameManager::PassRound() {
-    isCandy = TopBarManager::instance->SkipCandy();
-    Invoke(&GameManager::NextQuestWaitFor, kRest);
+void GameManager::PassRound(std::string_view why) {
+    const auto goOn = [this](bool candiesRemain) {
+        return Bind([this, candiesRemain] {
+            isCandy = candiesRemain;
+            Invoke(&GameManager::NextQuestWaitFor, kRest);
+        });
+    };
+    QuestManager& quest = *QuestManager::instance;
+    RoundPass::instance->Pass(quest.currentRound, IsTeacherMode(), why,
+                              {.clear = quest.Bind(&QuestManager::ClearCards), .next = goOn(true), .end = goOn(false)});
 }
 
 void GameManager::NextQuestWaitFor() {

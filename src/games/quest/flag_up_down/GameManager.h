@@ -38,7 +38,8 @@ public:
     /// Drops what the round before still had coming, but for the candy of a right flag: that is given at once.
     void LeaveForNewRound();
     /// For a round that cannot be asked: its candy's place stays empty, and the game goes on as after a right flag.
-    void PassRound();
+    /// Through the kit's rule for a round that cannot be made.
+    void PassRound(std::string_view why);
 
 protected:
     void OnCreate() override { instance = this; }

@@ -75,12 +75,15 @@ void QuestManager::SetRound() {
     Game().GS = GameState::READY;
     QuestSpriteRenderer(currentRound);
     // Without an article no flag could answer it.
-    if (Game().isAorAN && PartOf(questWord, 1).empty() && !Game().IsTeacherMode()) {
-        Log::Error("The question \"{}\" names no article, so its round is passed over", questWord.name);
-        return Game().PassRound();
+    if (Game().isAorAN && PartOf(questWord, 1).empty()) {
+        return Game().PassRound(fmt::format("the question \"{}\" names no article", questWord.name));
     }
     Game().isAorAN ? DealArticles() : DealAnswers();
     Game().GameStart();
+}
+
+void QuestManager::ClearCards() {
+    for (const Ref<WordCard>& card : {question, leftFlag, rightFlag}) card->Clear();
 }
 
 void QuestManager::DealArticles() {

@@ -15,6 +15,8 @@ public:
     Ref<WordCard> rightFlag;
 
     void SetConfig();
+    /// Takes the question and the flags' items away.
+    void ClearCards();
     void SetRound() override;
     /// Sets the round up also when the index does not move.
     void SetGame(int count) override;

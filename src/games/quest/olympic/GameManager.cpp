@@ -4,6 +4,7 @@
 #include "kit/AudioManager.h"
 #include "kit/Letters.h"
 #include "kit/rounds/EndingEffect.h"
+#include "kit/rounds/RoundPass.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Strings.h"
 
@@ -66,10 +67,15 @@ void GameManager::SuccessPlayer() {
     Quest::MaxUtil::DelayedCall(*this, Bind(&GameManager::NextRound), kCandyPause);
 }
 
-void GameManager::PassRound() {
-    if (IsTeacherMode()) return;
-    isCandy = TopBarManager::instance->SkipCandy();
-    Quest::MaxUtil::DelayedCall(*this, Bind(&GameManager::NextRound), kCandyPause);
+void GameManager::PassRound(std::string_view why, Function clear) {
+    const auto goOn = [this](bool candiesRemain) {
+        return Bind([this, candiesRemain] {
+            isCandy = candiesRemain;
+            Quest::MaxUtil::DelayedCall(*this, Bind(&GameManager::NextRound), kCandyPause);
+        });
+    };
+    RoundPass::instance->Pass(QuestManager::instance->_countManager->count() - 1, IsTeacherMode(), why,
+                              {.clear = std::move(clear), .next = goOn(true), .end = goOn(false)});
 }
 
 void GameManager::NextRound() {

@@ -34,7 +34,8 @@ public:
 
     void GameReady();
     /// For a round that cannot be asked: its candy's place stays empty, and the game goes on as after a right box.
-    void PassRound();
+    /// Through the kit's rule for a round that cannot be made.
+    void PassRound(std::string_view why, Function clear);
     /// Opens the round for picks, and asks its question aloud.
     void GameStart();
 

@@ -45,10 +45,10 @@ void QuestManager::SetRound() {
     TakeQuestion();
     Game().GameReady();
     // A letter that the lesson has no picture or sound of can only be asked in writing.
-    if (Game().Rules().asksByLetter && !AskingWord() && Game().VelmoQuestOutPutTpye != GameOutPutTpye::TEXT) {
-        Log::Error("The letters of the lesson lack that of \"{}\", so its round is passed over", questWord.name);
-        question->Clear();
-        return Game().PassRound();
+    if (Game().Rules().asksByLetter && !AsksAloud() && Game().VelmoQuestOutPutTpye != GameOutPutTpye::TEXT) {
+        return Game().PassRound(
+            fmt::format("the letters of the lesson lack a picture or sound of that of \"{}\"", questWord.name),
+            Bind(&QuestManager::ClearDisplays));
     }
     DealExamples();
     QuestSpriteRenderer();
@@ -102,6 +102,11 @@ bool QuestManager::ifElseStringCompare(const std::string& wordA, const std::stri
 
 const Word* QuestManager::AskingWord() const {
     return Game().Rules().asksByLetter ? FindLetter(Game().phonicsWord, LetterAt(questWord.name, 0)) : &questWord;
+}
+
+bool QuestManager::AsksAloud() const {
+    const Word* asking = AskingWord();
+    return asking && (asking->image || asking->HasSound());
 }
 
 Drawable& QuestManager::QuestionLook() const {

@@ -54,6 +54,8 @@ private:
     void OnAnswerDown(int box);
     /// The entry whose picture and sound ask the question; null for a letter that the list lacks.
     const Word* AskingWord() const;
+    /// Whether the lesson has a picture or a sound of what the round asks.
+    bool AsksAloud() const;
     /// The picture or the text, whichever form the settings choose.
     Drawable& QuestionLook() const;
     Drawable& AnswerLook(int box) const;
