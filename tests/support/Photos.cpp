@@ -7,14 +7,17 @@ namespace pemby {
 Bitmap Photo(const PhotoDef& def) {
     Bitmap photo = Bitmap::Transparent(def.width, def.height);
     std::uint32_t noise = 1;
+    const auto grain = [&] {
+        noise = noise * 1664525 + 1013904223;
+        return def.grain > 0 ? int(noise >> 16) % (2 * def.grain + 1) - def.grain : 0;
+    };
+    const auto colour = [](int value) { return std::uint8_t(std::clamp(value, 0, 255)); };
     for (int y = 0; y < def.height; ++y) {
         std::uint8_t* pixel = photo.At(0, y);
         for (int x = 0; x < def.width; ++x, pixel += 4) {
-            noise = noise * 1664525 + 1013904223;
-            const int grain = def.grain > 0 ? int(noise >> 16) % (2 * def.grain + 1) - def.grain : 0;
-            pixel[0] = std::uint8_t((x * 255 + (def.width - 1) / 2) / std::max(def.width - 1, 1));
-            pixel[1] = std::uint8_t((y * 255 + (def.height - 1) / 2) / std::max(def.height - 1, 1));
-            pixel[2] = std::uint8_t(128 + grain);
+            pixel[0] = colour((x * 255 + (def.width - 1) / 2) / std::max(def.width - 1, 1) + grain());
+            pixel[1] = colour((y * 255 + (def.height - 1) / 2) / std::max(def.height - 1, 1) + grain());
+            pixel[2] = colour(128 + grain());
             pixel[3] = 255;
         }
     }
