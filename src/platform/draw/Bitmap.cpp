@@ -55,16 +55,17 @@ void Premultiply(Bitmap& bitmap) {
 /// a pixel small enough to be whole numbers on both pictures.
 class Shrinker {
 public:
+    /// It never makes a side longer: a damaged file may decode to less than its header promised.
     Shrinker(int fromWidth, int fromHeight, int width, int height)
         : fromHeight_(fromHeight),
-          into_(Bitmap::Transparent(width, height)),
-          narrowed_(size_t(width) * 4),
-          sums_(size_t(width) * 4),
+          into_(Bitmap::Transparent(std::min(width, fromWidth), std::min(height, fromHeight))),
+          narrowed_(size_t(into_.width) * 4),
+          sums_(size_t(into_.width) * 4),
           scale_(1.0f / (float(fromWidth) * float(fromHeight))) {
         columns_.reserve(size_t(fromWidth));
         // The larger picture's column x spans [x * width, (x + 1) * width), the smaller one's column c
         // [c * fromWidth, (c + 1) * fromWidth); as it is no wider, x lies in one or two of them.
-        for (int x = 0; x < fromWidth; ++x) columns_.push_back(SpanOf(x, width, fromWidth));
+        for (int x = 0; x < fromWidth; ++x) columns_.push_back(SpanOf(x, into_.width, fromWidth));
     }
 
     /// A row of the larger picture: four bytes a pixel, alpha premultiplied.
