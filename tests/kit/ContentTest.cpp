@@ -214,11 +214,26 @@ TEST(CsvTest, QuotesKeepCommasAndLinesWithoutAFirstFieldAreSkipped) {
 }  // namespace
 }  // namespace pemby
 
-void* operator new(size_t size) {
+// Every form of new and delete that is not aligned, so that none of them pairs with another library's.
+
+void* operator new(size_t size, const std::nothrow_t& /*unused*/) noexcept {
     void* block = std::malloc(std::max<size_t>(size, 1));
-    if (!block) throw std::bad_alloc();
     pemby::Count(block, 1);
     return block;
+}
+
+void* operator new(size_t size) {
+    void* block = operator new(size, std::nothrow);
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+
+void* operator new[](size_t size, const std::nothrow_t& /*unused*/) noexcept {
+    return operator new(size, std::nothrow);
 }
 
 void operator delete(void* block) noexcept {
@@ -227,6 +242,21 @@ void operator delete(void* block) noexcept {
 }
 
 void operator delete(void* block, size_t /*size*/) noexcept {
-    pemby::Count(block, -1);
-    std::free(block);
+    operator delete(block);
+}
+
+void operator delete(void* block, const std::nothrow_t& /*unused*/) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block, size_t /*size*/) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t& /*unused*/) noexcept {
+    operator delete(block);
 }
