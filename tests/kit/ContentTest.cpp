@@ -1,6 +1,9 @@
 // The play record, word lists and built-in lists as files.
 
 #include <gmock/gmock.h>
+#include <malloc.h>
+
+#include <atomic>
 
 #include "app/App.h"
 #include "kit/AudioManager.h"
@@ -8,9 +11,36 @@
 #include "kit/GameHistoryManager.h"
 #include "kit/Utils.h"
 #include "support/HeadlessApp.h"
+#include "support/Photos.h"
 
 namespace pemby {
 namespace {
+
+/// What `new` has taken, while a `PeakOfNew` counts.
+std::atomic<bool> counting = false;
+std::atomic<std::int64_t> taken = 0;
+std::atomic<std::int64_t> mostTaken = 0;
+
+void Count(void* block, std::int64_t sign) {
+    if (!block || !counting) return;
+    const std::int64_t now = taken += sign * std::int64_t(malloc_usable_size(block));
+    for (std::int64_t most = mostTaken; now > most && !mostTaken.compare_exchange_weak(most, now);) {
+    }
+}
+
+/// The most memory that `new` held at once, on any thread, beyond what it held when this began.
+class PeakOfNew {
+public:
+    PeakOfNew() {
+        taken = mostTaken = 0;
+        counting = true;
+    }
+    ~PeakOfNew() { counting = false; }
+    PeakOfNew(const PeakOfNew&) = delete;
+    PeakOfNew& operator=(const PeakOfNew&) = delete;
+
+    static double Megabytes() { return double(mostTaken) / (1 << 20); }
+};
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -120,6 +150,29 @@ TEST_F(WordListTest, EntriesOfOneTypeComeInOrderAndNeverWithoutASound) {
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
 }
 
+TEST_F(WordListTest, APhotoIsReadWithoutEverHoldingItsFullSizePixels) {
+    Files::Replace(book / "Images/wide.jpg", JpegOf(Photo()));
+    Photo({.width = kCameraHeight, .height = kCameraWidth}).SavePng(book / "Images/tall.png");
+    const double fullPixels = double(kCameraWidth) * kCameraHeight * 4 / (1 << 20);
+
+    Words words;
+    {
+        const PeakOfNew peak;
+        words = Load(R"([{"type":"word","name":"wide","image":"wide"}, {"type":"word","name":"tall","image":"tall"}])");
+        // The bytes of both files, a JPEG decoded at a quarter of its size and the two pictures as they are kept.
+        EXPECT_LT(peak.Megabytes(), fullPixels / 4);
+    }
+    ASSERT_THAT(words, SizeIs(2));
+    for (const auto& [word, full] : {std::pair{words[0], Vec2{kCameraWidth, kCameraHeight}},
+                                     std::pair{words[1], Vec2{kCameraHeight, kCameraWidth}}}) {
+        const Sprite& picture = *word.image;
+        EXPECT_EQ(std::max(picture.pixels.x, picture.pixels.y), Sprites::kLargestSide) << word.name;
+        EXPECT_FLOAT_EQ(picture.pixels.x / picture.pixels.y, full.x / full.y) << word.name;
+        EXPECT_NEAR(picture.Size().x, full.x / 100, 1e-3f) << word.name;
+        EXPECT_NEAR(picture.Size().y, full.y / 100, 1e-3f) << word.name;
+    }
+}
+
 TEST_F(WordListTest, ADamagedListOrPictureIsTheCallersError) {
     Files::Replace(book / "Images/torn.png", "not a picture");
     for (const char* list :
@@ -160,3 +213,50 @@ TEST(CsvTest, QuotesKeepCommasAndLinesWithoutAFirstFieldAreSkipped) {
 
 }  // namespace
 }  // namespace pemby
+
+// Every form of new and delete that is not aligned, so that none of them pairs with another library's.
+
+void* operator new(size_t size, const std::nothrow_t& /*unused*/) noexcept {
+    void* block = std::malloc(std::max<size_t>(size, 1));
+    pemby::Count(block, 1);
+    return block;
+}
+
+void* operator new(size_t size) {
+    void* block = operator new(size, std::nothrow);
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+
+void* operator new[](size_t size, const std::nothrow_t& /*unused*/) noexcept {
+    return operator new(size, std::nothrow);
+}
+
+void operator delete(void* block) noexcept {
+    pemby::Count(block, -1);
+    std::free(block);
+}
+
+void operator delete(void* block, size_t /*size*/) noexcept {
+    operator delete(block);
+}
+
+void operator delete(void* block, const std::nothrow_t& /*unused*/) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block, size_t /*size*/) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block, const std::nothrow_t& /*unused*/) noexcept {
+    operator delete(block);
+}

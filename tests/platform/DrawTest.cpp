@@ -9,6 +9,8 @@
 #include "platform/runtime/StepClock.h"
 #include "platform/ui/Canvas.h"
 #include "support/Headless.h"
+#include "support/Photos.h"
+#include "support/TempFolder.h"
 
 namespace pemby {
 namespace {
@@ -276,6 +278,81 @@ TEST(PictureTest, ErrorsNameTheFile) {
     for (const auto& [bytes, why] : cases) {
         EXPECT_THAT([&bytes = bytes] { Sprites::Decode(bytes, "apple"); },
                     ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("apple"), HasSubstr(why))));
+    }
+}
+
+/// A photo whose left half shows only half through. The file has it as straight alpha, which the bitmap is then.
+Bitmap HalfClear(Bitmap photo) {
+    for (int y = 0; y < photo.height; ++y) {
+        for (int x = 0; x < photo.width / 2; ++x) photo.At(x, y)[3] = 128;
+    }
+    return photo;
+}
+
+TEST(PictureTest, APhotoIsDecodedNoLargerThanItIsShownAndKeepsItsSizeInTheWorld) {
+    const TempFolder folder;
+    const auto png = [&](const Bitmap& bitmap) {
+        bitmap.SavePng(folder / "picture.png");
+        return Files::Read(folder / "picture.png");
+    };
+    const int largest = Sprites::kLargestSide;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Vec2 full;
+        Vec2 decoded;
+        bool opaque = true;
+    };
+    const Case cases[] = {
+        {"a wide JPEG", JpegOf(Photo()), {kCameraWidth, kCameraHeight}, {float(largest), 0.75f * float(largest)}},
+        {"a tall PNG",
+         png(Photo({.width = kCameraHeight, .height = kCameraWidth})),
+         {kCameraHeight, kCameraWidth},
+         {0.75f * float(largest), float(largest)}},
+        {"a half clear PNG",
+         png(HalfClear(Photo())),
+         {kCameraWidth, kCameraHeight},
+         {float(largest), 0.75f * float(largest)},
+         false},
+        {"a PNG that just fits",
+         png(Photo({.width = largest, .height = 90})),
+         {float(largest), 90},
+         {float(largest), 90}},
+        {"a PNG a pixel wider",
+         png(Photo({.width = largest + 1, .height = 90})),
+         {float(largest + 1), 90},
+         {float(largest), 90}},
+        {"a JPEG a pixel taller",
+         JpegOf(Photo({.width = 90, .height = largest + 1})),
+         {90, float(largest + 1)},
+         {90, float(largest)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SpritePtr sprite = Sprites::Decode(c.bytes, "photo");
+        EXPECT_EQ(sprite->pixels, c.decoded);
+        EXPECT_NEAR(sprite->Size().x, c.full.x / 100, 0.5f / sprite->pixelsPerUnit);
+        EXPECT_NEAR(sprite->Size().y, c.full.y / 100, 0.5f / sprite->pixelsPerUnit);
+        EXPECT_EQ(sprite->texture->Opaque(), c.opaque);
+
+        // Each pixel is the mean of the part of the photo that it covers, which in a ramp is the colour at its middle.
+        const Bitmap pixels = Sprites::ReadPixels(*sprite);
+        ASSERT_EQ(Vec2(float(pixels.width), float(pixels.height)), c.decoded);
+        for (const Vec2 at : {Vec2{0.1f, 0.2f}, {0.5f, 0.5f}, {0.7f, 0.9f}, {0.95f, 0.05f}}) {
+            const int x = int(at.x * float(pixels.width));
+            const int y = int(at.y * float(pixels.height));
+            const std::uint8_t* pixel = pixels.At(x, y);
+            const auto ramp = [](int at, int of, float full) {
+                const float middle = (float(at) + 0.5f) * full / float(of) - 0.5f;
+                return 255 * middle / (full - 1);
+            };
+            const bool clear = !c.opaque && at.x < 0.5f;
+            const float seen = clear ? 128.0f / 255 : 1;
+            EXPECT_NEAR(pixel[0], seen * ramp(x, pixels.width, c.full.x), 3) << at.x << ", " << at.y;
+            EXPECT_NEAR(pixel[1], seen * ramp(y, pixels.height, c.full.y), 3) << at.x << ", " << at.y;
+            EXPECT_NEAR(pixel[2], seen * 128, 3) << at.x << ", " << at.y;
+            EXPECT_EQ(pixel[3], clear ? 128 : 255) << at.x << ", " << at.y;
+        }
     }
 }
 

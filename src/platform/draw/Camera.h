@@ -14,6 +14,8 @@ namespace pemby {
 constexpr float kDesignAspect = 16.0f / 9;
 /// Canvas units in one world unit under the usual camera: 720 of them span its 10 units.
 constexpr float kCanvasUnit = 72;
+/// The largest screen that the app is made for, a large tablet's. Nothing need be decoded larger than it shows it.
+constexpr Vec2 kLargestScreen{2560, 1600};
 
 class Camera;
 

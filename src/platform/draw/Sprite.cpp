@@ -59,8 +59,37 @@ SpritePtr SpriteOfRow(std::string_view row) {
     });
 }
 
+/// One that is larger than it can be shown. When its pixels take less memory than its bytes, as is usual for a photo,
+/// they are what is kept, and nothing is decoded again.
+SpritePtr ShrunkSpriteOfBytes(std::string bytes, std::string name, std::string origin, PictureSize full) {
+    Bitmap bitmap = Bitmap::Decode(bytes, origin, Sprites::kLargestSide);
+    const Vec2 size{float(bitmap.width), float(bitmap.height)};
+    const float shrunk = size.x > size.y ? size.x / float(full.width) : size.y / float(full.height);
+    const bool opaque = bitmap.Opaque();
+    std::function<Bitmap()> decode;
+    std::optional<Bitmap> kept;
+    if (bitmap.pixels.size() < bytes.size()) {
+        decode = [pixels = std::make_shared<const Bitmap>(std::move(bitmap))] { return *pixels; };
+    } else {
+        decode = [bytes = std::move(bytes), origin = std::move(origin)] {
+            return Bitmap::Decode(bytes, origin, Sprites::kLargestSide);
+        };
+        if (opaque) kept = std::move(bitmap);
+    }
+    return std::make_shared<Sprite>(Sprite{
+        .name = std::move(name),
+        .pixels = size,
+        .pixelsPerUnit = 100 * shrunk,
+        .texture = std::make_shared<Texture>(std::move(decode), opaque, std::move(kept)),
+    });
+}
+
 /// `origin` names the picture in errors.
 SpritePtr SpriteOfBytes(std::string bytes, std::string name, std::string origin) {
+    const PictureSize full = Bitmap::SizeOf(bytes);
+    if (std::max(full.width, full.height) > Sprites::kLargestSide) {
+        return ShrunkSpriteOfBytes(std::move(bytes), std::move(name), std::move(origin), full);
+    }
     auto decode = [bytes = std::move(bytes), origin = std::move(origin)] { return Bitmap::Decode(bytes, origin); };
     Bitmap bitmap = decode();
     const Vec2 size{float(bitmap.width), float(bitmap.height)};

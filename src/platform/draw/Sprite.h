@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/core/Math.h"
+#include "platform/draw/Camera.h"
 #include "platform/draw/Texture.h"
 #include "platform/storage/Files.h"
 
@@ -35,12 +36,18 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 
 namespace Sprites {
 
+/// A picture from outside, a word's or a lesson's, is shown at most 400 canvas units each way: 400 pixels on a screen
+/// of 1280x720. On the largest screen that is this many pixels, and none is decoded larger. The sprite of one that is
+/// shrunk keeps the size in the world that it would have had whole.
+constexpr int kLargestSide =
+    int(400 / kCanvasUnit * std::min(kLargestScreen.y / 10, kLargestScreen.x / (10 * kDesignAspect)) + 0.5f);
+
 /// A built-in picture by its path under art/, such as "kit/controls/back". A missing one is logged as an error and is
 /// null, which everything draws as nothing; so is the empty name, without the error.
 SpritePtr Get(std::string_view name);
 bool Exists(std::string_view name);
 
-/// Decode a PNG or JPEG, pivot at the centre, 100 pixels a unit. They throw an error that names the picture.
+/// Decode a PNG or JPEG, pivot at the centre, 100 of its own pixels a unit. They throw an error that names the picture.
 SpritePtr Load(const Path& file, std::string name);
 SpritePtr Decode(std::string_view bytes, std::string name);
 

@@ -1,12 +1,17 @@
 #include "bench/figures/Probes.h"
 
+#include <malloc.h>
+
 #include "bench/Memory.h"
 #include "bench/figures/Monitor.h"
 #include "kit/SceneNames.h"
+#include "kit/launch/GameLobbyClass.h"
 #include "platform/core/Log.h"
 #include "platform/draw/Camera.h"
 #include "platform/media/movie/VideoPlayer.h"
 #include "shell/services/EduDataController.h"
+#include "support/Photos.h"
+#include "support/TempFolder.h"
 #include "support/play/Child.h"
 #include "support/play/Trials.h"
 #include "support/walk/LearnerRoad.h"
@@ -160,6 +165,46 @@ Readings HeadlessSpeed(const ProbeDef& def) {
     return {{Figure::HeadlessSpeed, seconds * 1000 / (WallMs() - start), def.scene}};
 }
 
+enum class Photos { None, Jpeg, Png };
+
+/// A game whose word list has 30 pictures as a phone's camera takes them, launched from the bare lesson screen and
+/// shown for a while; or, to set beside it, the same list with the sample's own small pictures.
+Readings WithPhotos(Photos photos) {
+    constexpr size_t kPictures = 30;
+    constexpr float kShown = 3;
+    const std::string scene = HeadlessApp::SceneLike("*_Olympic_Pic_To_Pic_G");
+    const char* subject = photos == Photos::None ? "its own pictures" : photos == Photos::Jpeg ? "JPEG" : "PNG";
+    const Monitor monitor(Pace::Glimpses);
+    HeadlessApp app;
+    std::vector<Entry> own = HeadlessApp::WordListOf(scene);
+    std::erase_if(own, [](const Entry& entry) { return entry.image.empty(); });
+    Require(!own.empty(), "the game's list has no pictures");
+    std::vector<Entry> list;
+    for (size_t i = 0; i < kPictures; ++i) {
+        list.push_back(own[i % own.size()]);
+        if (photos != Photos::None) list.back().image = fmt::format("photo{}", i);
+    }
+    app.ReplaceWordList(scene, list);
+    if (photos != Photos::None) {
+        const Bitmap photo = Photo({.grain = 12});
+        const TempFolder folder;
+        photo.SavePng(folder / "photo.png");
+        const std::string bytes = photos == Photos::Jpeg ? JpegOf(photo) : Files::Read(folder / "photo.png");
+        const Path images = Folders::Persistent() / "Resources" / ResourceFolderOf(scene).value() / "Images";
+        for (size_t i = 0; i < kPictures; ++i) {
+            Files::Replace(images / fmt::format("photo{}.{}", i, photos == Photos::Jpeg ? "jpg" : "png"), bytes);
+        }
+    }
+    malloc_trim(0);
+    ForgetPeak();
+    app.Launch(scene);
+    app.Step(2);
+    double loading = 0;
+    for (const auto& [front, ms] : monitor.changes) loading += front == scene ? ms : 0;
+    app.Wait(kShown);
+    return {{Figure::PhotoLoading, loading, subject}, {Figure::PhotoPeak, PeakMegabytes(), subject}};
+}
+
 constexpr Probe kProbes[] = {
     {"start", Start},
     {"screens", ScreenChanges},
@@ -168,6 +213,9 @@ constexpr Probe kProbes[] = {
     {.name = "lesson", .take = InLesson, .perGame = true},
     {.name = "test-run", .take = InTestRun, .perGame = true, .timed = false},
     {.name = "headless", .take = HeadlessSpeed, .perGame = true},
+    {"photos-own", [](const ProbeDef&) { return WithPhotos(Photos::None); }},
+    {"photos-jpeg", [](const ProbeDef&) { return WithPhotos(Photos::Jpeg); }},
+    {"photos-png", [](const ProbeDef&) { return WithPhotos(Photos::Png); }},
 };
 
 }  // namespace

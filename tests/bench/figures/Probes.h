@@ -21,7 +21,9 @@ enum class Figure {
     PeakInLesson,
     PeakOnWalk,
     Growth,
-    HeadlessSpeed
+    HeadlessSpeed,
+    PhotoLoading,
+    PhotoPeak
 };
 
 struct Reading {

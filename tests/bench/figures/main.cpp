@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -42,15 +43,21 @@ constexpr Row kRows[] = {
     {Figure::PeakOnWalk, "Peak memory over a walk through the screens", "", "MB"},
     {Figure::Growth, "Growth over 200 launches", "", "MB", 5},
     {Figure::HeadlessSpeed, "Headless play, times real time", "speed", "x", 100, true},
+    {Figure::PhotoLoading, "A game of 30 camera-sized pictures: its loading", "", "ms", 1000},
+    {Figure::PhotoPeak, "A game of 30 camera-sized pictures: peak memory", "", "MB", 240},
 };
 
 class Survey {
 public:
     /// `filter` is empty, the name of a probe, or a pattern of game scenes.
     explicit Survey(const std::string& filter) {
-        const bool namesProbe = std::ranges::count(Probes(), filter, &Probe::name) > 0;
+        // "photos" names all of "photos-own", "photos-jpeg" and "photos-png".
+        const auto named = [&](const Probe& probe) {
+            return probe.name == filter || (!filter.empty() && probe.name.starts_with(filter + "-"));
+        };
+        const bool namesProbe = std::ranges::any_of(Probes(), named);
         for (const Probe& probe : Probes()) {
-            if (filter.empty() || filter == probe.name || (!namesProbe && probe.perGame)) probes_.push_back(probe);
+            if (filter.empty() || named(probe) || (!namesProbe && probe.perGame)) probes_.push_back(probe);
         }
         scenes_ = filter.empty() || namesProbe ? SceneOfEachGame() : HeadlessApp::ScenesLike(filter);
         if (scenes_.empty()) throw std::runtime_error("no probe or scene matches " + filter);
@@ -65,6 +72,7 @@ public:
         getloadavg(load.data(), load.size());
         fmt::print("\nAt 1280x720, with a load of {:.1f} in the last minute and {:.1f} in five\n", load[0], load[1]);
         for (const Row& row : kRows) PrintWorst(row);
+        PrintPhotos();
         return sound_;
     }
 
@@ -134,6 +142,17 @@ private:
         }
         fmt::print("{:<47} {:6.1f} {:<2}  {:<12}  {:<13}  median {:6.1f}, worst {}\n", row.title, own.back().value,
                    row.unit, limit, verdict, own[own.size() / 2].value, own.back().subject);
+    }
+
+    /// Each reading of the game of photos, beside the same game with its own pictures.
+    void PrintPhotos() const {
+        std::map<std::string, std::string> lines;
+        for (const auto& [figure, value, subject] : readings_) {
+            if (figure == Figure::PhotoLoading) lines[subject] += fmt::format("  loading {:6.1f} ms", value);
+            if (figure == Figure::PhotoPeak) lines[subject] += fmt::format("  peak {:6.1f} MB", value);
+        }
+        if (!lines.empty()) fmt::print("\nThe game of 30 camera-sized pictures, one process each:\n");
+        for (const auto& [subject, line] : lines) fmt::print("  {:<20}{}\n", subject, line);
     }
 
     std::vector<Probe> probes_;

@@ -347,6 +347,12 @@ Reader Pictures() {
         if (std::max(bitmap.width, bitmap.height) > Bitmap::kMaxSide) throw Finding("it is larger than allowed");
         if (bitmap.pixels.size() != size_t(bitmap.width) * size_t(bitmap.height) * 4)
             throw Finding("pixels are missing");
+        // As a photo is read: shrunk on the way.
+        constexpr int kShown = 24;
+        const Bitmap shrunk = Bitmap::Decode(input.bytes, "picture", kShown);
+        if (std::max(shrunk.width, shrunk.height) > kShown) throw Finding("it was not shrunk");
+        if (shrunk.pixels.size() != size_t(shrunk.width) * size_t(shrunk.height) * 4)
+            throw Finding("shrunk pixels are missing");
     };
     const Path served = server::ContentServerDef::DefaultContent();
     return {BuiltIn("*.png", 4) + FilesLike(HeadlessApp::SampleContent(), "*.png", 4) + FilesLike(served, "*.jpg", 4),
