@@ -14,7 +14,7 @@ inline std::string ReadQuestion(const Child& child, Rect window) {
 }
 
 /// What a question and its answer have in common.
-enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter, Ending };
+enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter, Ending, EndingElseFirstLetter };
 
 /// `offered` is a word, an ending such as "-at", or a letter that stands for the part in question.
 inline bool IsAlike(Likeness likeness, const std::string& asked, const std::string& offered) {
@@ -28,6 +28,9 @@ inline bool IsAlike(Likeness likeness, const std::string& asked, const std::stri
         case Likeness::Ending:
             return offered.starts_with("-") ? asked.ends_with(offered.substr(1))
                                             : offered.size() == 1 && LetterAt(asked, -1) == offered;
+        // Where the list has no endings, its letters are the first ones.
+        case Likeness::EndingElseFirstLetter:
+            return IsAlike(offered.starts_with("-") ? Likeness::LastLetter : Likeness::FirstLetter, asked, offered);
     }
     return false;
 }

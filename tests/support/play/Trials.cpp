@@ -476,9 +476,12 @@ std::vector<Entry> Changed(const Change& change, std::vector<Entry> those, const
 /// A shape of content that the trial composes itself: one to three changes of the scene's own lists and files.
 class Composition {
 public:
-    static Composition Draw(const std::vector<Entry>& entries, std::uint64_t seed) {
-        // Apart from the app's draws, which the same seed makes.
-        Dice dice(seed * 0x2545f4914f6cdd1d);
+    /// Each scene has shapes of its own for a seed, and apart from the app's draws, which the same seed makes.
+    static Composition Draw(const std::string& scene, std::uint64_t seed) {
+        const std::vector<Entry> entries = HeadlessApp::WordListOf(scene);
+        std::uint64_t hash = 0xcbf29ce484222325;
+        for (const char c : scene) hash = (hash ^ std::uint8_t(c)) * 0x100000001b3;
+        Dice dice(hash ^ (seed * 0x2545f4914f6cdd1d));
         const std::vector<std::string> types = TypesOf(entries);
         Composition drawn;
         for (const int count = dice.Range(1, 4); int(drawn.changes_.size()) < count;) {
@@ -614,12 +617,12 @@ void OddContent(const TrialDef& def) {
 }
 
 std::string DrawShape(const TrialDef& def) {
-    return Composition::Draw(HeadlessApp::WordListOf(def.scene), def.seed).Text();
+    return Composition::Draw(def.scene, def.seed).Text();
 }
 
 void ComposedContent(const TrialDef& def, double length, std::string_view shape) {
     const Composition composed =
-        shape.empty() ? Composition::Draw(HeadlessApp::WordListOf(def.scene), def.seed) : Composition::Parse(shape);
+        shape.empty() ? Composition::Draw(def.scene, def.seed) : Composition::Parse(shape);
     try {
         Trial trial(def);
         trial.spoilt = composed.ApplyTo(trial.app, def.scene);
