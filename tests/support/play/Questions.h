@@ -16,8 +16,11 @@ inline std::string ReadQuestion(const Child& child, Rect window) {
 /// What a question and its answer have in common.
 enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter, Ending, EndingElseFirstLetter };
 
-/// `offered` is a word, an ending such as "-at", or a letter that stands for the part in question.
-inline bool IsAlike(Likeness likeness, const std::string& asked, const std::string& offered) {
+/// `offered` is a word, an ending such as "-at", or a letter that stands for the part in question. A child sees no
+/// difference of case.
+inline bool IsAlike(Likeness likeness, std::string asked, std::string offered) {
+    asked = ToLower(asked);
+    offered = ToLower(offered);
     switch (likeness) {
         case Likeness::Anything: return true;
         case Likeness::Word: return asked == offered;

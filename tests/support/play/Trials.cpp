@@ -463,7 +463,7 @@ std::vector<Entry> Changed(const Change& change, std::vector<Entry> those, const
     }
     std::vector<Entry> others;
     std::ranges::copy_if(all, std::back_inserter(others), [&](const Entry& entry) { return entry.type != change.list; });
-    for (int more = 0; more < value && kind == "borrow"; ++more) {
+    for (int more = 0; more < value && kind == "borrow" && !others.empty(); ++more) {
         those.push_back(others.at(size_t(more) % others.size()));
         those.back().type = change.list;
     }

@@ -16,9 +16,9 @@ struct Layout {
     Rect answers;
 };
 
-/// A letter goes with the words that begin with it.
+/// A letter goes with the words that begin with it, whatever their case.
 bool GoTogether(const std::string& question, const std::string& answer) {
-    if (question.size() > 1 && answer.size() > 1) return question == answer;
+    if (question.size() > 1 && answer.size() > 1) return ToLower(question) == ToLower(answer);
     return ToLower(LetterAt(question, 0)) == ToLower(LetterAt(answer, 0));
 }
 
