@@ -307,10 +307,11 @@ public:
     }
 
 private:
-    /// Like in kind: a letter for a letter, a sentence for a sentence.
+    /// Like in kind: a letter for a letter, a sentence for a sentence, a letter's sound for a letter's sound.
     static bool Fits(const Entry& stranger, const Entry& entry) {
         const auto sentence = [](const std::string& name) { return name.find(' ') != std::string::npos; };
         return (stranger.name.size() == 1) == (entry.name.size() == 1) &&
+               stranger.audio.starts_with("p_") == entry.audio.starts_with("p_") &&
                sentence(stranger.name) == sentence(entry.name) && (entry.image.empty() || !stranger.image.empty()) &&
                (entry.audio.empty() || !stranger.audio.empty());
     }
