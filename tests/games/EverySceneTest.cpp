@@ -25,7 +25,7 @@ TEST_P(EveryScene, IsFinishedOnOddContent) {
 }
 
 TEST_P(EveryScene, IsFinishedOnComposedContent) {
-    constexpr int kSeeds = 3;
+    constexpr int kSeeds = 5;
     const double length = PlayThrough({GetParam()}).seconds;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
         try {

@@ -535,19 +535,29 @@ public:
         return std::ranges::any_of(changes_, [](const Change& change) { return KindOf(change.kind).unplayable; });
     }
 
-    /// Returns the files that it spoils.
-    std::vector<std::string> ApplyTo(HeadlessApp& app, const std::string& scene) const {
-        std::vector<Entry> entries = HeadlessApp::WordListOf(scene);
+    struct Applied {
+        std::vector<std::string> spoilt;  ///< The files that the loader cannot read.
+        float growth = 1;                 ///< How many times as long as before the longest grown list is.
+    };
+
+    Applied ApplyTo(HeadlessApp& app, const std::string& scene) const {
+        const std::vector<Entry> own = HeadlessApp::WordListOf(scene);
+        std::vector<Entry> entries = own;
         Strangers strangers(scene, entries);
         for (const Change& change : Of(Stage::List)) {
             entries = WithType(entries, change.list, Changed(change, OfType(entries, change.list), entries, strangers));
         }
         app.ReplaceWordList(scene, entries);
+        Applied applied;
+        for (const std::string& type : TypesOf(own)) {
+            const float grown = float(OfType(entries, type).size()) / float(OfType(own, type).size());
+            applied.growth = std::max(applied.growth, grown);
+        }
         for (const Change& change : Of(Stage::Shapes)) {
             const std::vector<std::string> sides = Split(change.value, 'x');
             app.ReshapePictures(scene, {std::stof(sides.at(0)), std::stof(sides.at(1))}, change.kind == "opaque");
         }
-        std::vector<std::string> spoilt;
+        std::vector<std::string>& spoilt = applied.spoilt;
         for (const Change& change : Of(Stage::Files)) {
             for (const Entry& entry : OfType(entries, change.list)) {
                 if (change.kind == "picture-cut" && !entry.image.empty()) {
@@ -561,7 +571,7 @@ public:
                 if (change.kind == "sound-cut") app.CutShort(scene, spoilt.emplace_back(sound), 0.5f);
             }
         }
-        return spoilt;
+        return applied;
     }
 
 private:
@@ -626,9 +636,11 @@ void ComposedContent(const TrialDef& def, double length, std::string_view shape)
         shape.empty() ? Composition::Draw(def.scene, def.seed) : Composition::Parse(shape);
     try {
         Trial trial(def);
-        trial.spoilt = composed.ApplyTo(trial.app, def.scene);
+        const Composition::Applied applied = composed.ApplyTo(trial.app, def.scene);
+        trial.spoilt = applied.spoilt;
         trial.Launch();
-        trial.FinishAnyway(kFewTimes * float(length), composed.MayBeUnplayable());
+        // A game may play every entry of a longer list.
+        trial.FinishAnyway(kFewTimes * applied.growth * float(length), composed.MayBeUnplayable());
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("with {}: {}\n    ./dev thin {} --seed {} --shape '{}'", composed.Words(),
                                              error.what(), def.scene, def.seed, composed.Text()));
