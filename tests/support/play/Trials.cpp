@@ -421,12 +421,13 @@ struct Change {
 std::optional<std::string> DrawValue(std::string_view kind, const std::vector<Entry>& those, size_t others,
                                      Dice& dice) {
     const int size = int(those.size());
-    const auto has = [&](std::string Entry::* file) {
+    const auto has = [&](std::string Entry::*file) {
         return std::ranges::any_of(those, [&](const Entry& entry) { return !(entry.*file).empty(); });
     };
     // Sides from 1 to 2000 pixels, small ones as likely as large ones.
     const auto side = [&] { return std::lround(std::exp(dice.Range(0.0f, std::log(2000.0f)))); };
-    if (kind == "cut" || kind == "rotate") return size > 1 ? std::optional(std::to_string(dice.Range(1, size))) : std::nullopt;
+    if (kind == "cut" || kind == "rotate")
+        return size > 1 ? std::optional(std::to_string(dice.Range(1, size))) : std::nullopt;
     if (kind == "shuffle") return size > 1 ? std::optional(std::to_string(dice.Range(1, 1000))) : std::nullopt;
     if (kind == "borrow" && others == 0) return std::nullopt;
     if (kind == "strangers" || kind == "borrow") return std::to_string(dice.Range(1, size + 2));
@@ -463,7 +464,8 @@ std::vector<Entry> Changed(const Change& change, std::vector<Entry> those, const
         if (std::optional<Entry> other = strangers.Next(at)) those[position] = *other;
     }
     std::vector<Entry> others;
-    std::ranges::copy_if(all, std::back_inserter(others), [&](const Entry& entry) { return entry.type != change.list; });
+    std::ranges::copy_if(all, std::back_inserter(others),
+                         [&](const Entry& entry) { return entry.type != change.list; });
     for (int more = 0; more < value && kind == "borrow" && !others.empty(); ++more) {
         those.push_back(others.at(size_t(more) % others.size()));
         those.back().type = change.list;
@@ -504,8 +506,8 @@ public:
             const size_t valueAt = kind.onList ? 2 : 1;
             if (fields.size() > valueAt + 1 || (kind.onList && fields.size() < 2))
                 throw std::invalid_argument(fmt::format("\"{}\" is not a change", part));
-            read.changes_.push_back({fields[0], kind.onList ? fields[1] : "",
-                                     fields.size() > valueAt ? fields[valueAt] : ""});
+            read.changes_.push_back(
+                {fields[0], kind.onList ? fields[1] : "", fields.size() > valueAt ? fields[valueAt] : ""});
         }
         return read;
     }
@@ -632,8 +634,7 @@ std::string DrawShape(const TrialDef& def) {
 }
 
 void ComposedContent(const TrialDef& def, double length, std::string_view shape) {
-    const Composition composed =
-        shape.empty() ? Composition::Draw(def.scene, def.seed) : Composition::Parse(shape);
+    const Composition composed = shape.empty() ? Composition::Draw(def.scene, def.seed) : Composition::Parse(shape);
     try {
         Trial trial(def);
         const Composition::Applied applied = composed.ApplyTo(trial.app, def.scene);
