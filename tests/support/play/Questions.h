@@ -14,7 +14,7 @@ inline std::string ReadQuestion(const Child& child, Rect window) {
 }
 
 /// What a question and its answer have in common.
-enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter, Ending, EndingElseFirstLetter };
+enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter, Ending };
 
 /// `offered` is a word, an ending such as "-at", or a letter that stands for the part in question. A child sees no
 /// difference of case.
@@ -27,13 +27,11 @@ inline bool IsAlike(Likeness likeness, std::string asked, std::string offered) {
         case Likeness::FirstLetter: return LetterAt(asked, 0) == LetterAt(offered, 0);
         case Likeness::SecondLetter: return LetterAt(asked, 1) == offered;
         case Likeness::LastLetter: return LetterAt(asked, -1) == LetterAt(offered, -1);
-        // A letter or an ending, and never a whole word.
+        // An ending by its last letter, or where the list has none a letter, which is then the first; never a whole
+        // word.
         case Likeness::Ending:
-            return offered.starts_with("-") ? asked.ends_with(offered.substr(1))
-                                            : offered.size() == 1 && LetterAt(asked, -1) == offered;
-        // Where the list has no endings, its letters are the first ones.
-        case Likeness::EndingElseFirstLetter:
-            return IsAlike(offered.starts_with("-") ? Likeness::LastLetter : Likeness::FirstLetter, asked, offered);
+            return offered.starts_with("-") ? LetterAt(asked, -1) == LetterAt(offered, -1)
+                                            : offered.size() == 1 && LetterAt(asked, 0) == offered;
     }
     return false;
 }
