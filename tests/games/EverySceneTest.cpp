@@ -1,4 +1,5 @@
-// The trials of every game scene of the sample, on one seed. ./dev play and ./dev monkey run them on more.
+// The trials of every game scene of the sample, on one seed or a few. ./dev play, ./dev monkey and ./dev thin run
+// them on more.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,18 @@ TEST_P(EveryScene, CanBeFinishedAfterRandomInput) {
 
 TEST_P(EveryScene, IsFinishedOnOddContent) {
     OddContent({GetParam()});
+}
+
+TEST_P(EveryScene, IsFinishedOnComposedContent) {
+    constexpr int kSeeds = 5;
+    const double length = PlayThrough({GetParam()}).seconds;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        try {
+            ComposedContent({.scene = GetParam(), .seed = seed}, length);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, EveryScene, testing::ValuesIn(HeadlessApp::ScenesLike("*")),

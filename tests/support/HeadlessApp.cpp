@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/App.h"
@@ -130,7 +131,7 @@ void HeadlessApp::ReplaceWordList(const std::string& scene, const std::vector<En
     ReplaceWordListFile(scene, list.Dump());
 }
 
-void HeadlessApp::ReshapePictures(const std::string& scene, Vec2 size) {
+void HeadlessApp::ReshapePictures(const std::string& scene, Vec2 size, bool opaque) {
     const Path book = OwnBook(scene);
     const Json list = Json::Parse(Files::ReadText(WordListIn(ContentRoot(), scene)));
     std::set<std::string> done;
@@ -142,13 +143,28 @@ void HeadlessApp::ReshapePictures(const std::string& scene, Vec2 size) {
         for (int y = 0; y < stretched.height; ++y) {
             for (int x = 0; x < stretched.width; ++x) {
                 const std::uint8_t* from = own.At(x * own.width / stretched.width, y * own.height / stretched.height);
-                std::copy_n(from, 4, stretched.At(x, y));
+                std::uint8_t* to = stretched.At(x, y);
+                std::copy_n(from, 4, to);
+                // The colours are premultiplied: white shows through what the picture leaves.
+                if (opaque) std::transform(to, to + 4, to, [alpha = to[3]](int value) { return value + 255 - alpha; });
             }
         }
         // Not through the link, which leads into the sample.
         fs::remove(file);
         stretched.SavePng(file);
     }
+}
+
+void HeadlessApp::CutShort(const std::string& scene, const Path& file, float part) {
+    const Path own = OwnBook(scene) / file;
+    if (!Files::Exists(own)) return;
+    const std::string bytes = Files::Read(own);
+    fs::remove(own);
+    Files::Replace(own, std::string_view(bytes).substr(0, size_t(float(bytes.size()) * part)));
+}
+
+void HeadlessApp::Remove(const std::string& scene, const Path& file) {
+    fs::remove(OwnBook(scene) / file);
 }
 
 bool HeadlessApp::SampleHas(const Path& file) {

@@ -50,8 +50,13 @@ public:
     /// pictures may come from any book of the sample.
     void ReplaceWordList(const std::string& scene, const std::vector<Entry>& entries);
     void ReplaceWordListFile(const std::string& scene, std::string_view bytes);
-    /// Stretches each picture of a scene's word list to `size` pixels, for this app only.
-    void ReshapePictures(const std::string& scene, Vec2 size);
+    /// Stretches each picture of a scene's word list to `size` pixels, for this app only. An `opaque` one is laid on
+    /// white, as a photograph would be.
+    void ReshapePictures(const std::string& scene, Vec2 size, bool opaque = false);
+    /// Keeps the first `part` of a file of the scene's book, such as "Images/cat.png", for this app only; none with 0.
+    void CutShort(const std::string& scene, const Path& file, float part);
+    /// Takes a file of the scene's book away, for this app only.
+    void Remove(const std::string& scene, const Path& file);
     /// Whether some book of the sample has this file, such as "Images/cat.png".
     static bool SampleHas(const Path& file);
 

@@ -54,6 +54,10 @@ Player PlayerEntry::Of(const std::string& game) {
     return found->second;
 }
 
+bool Alike(std::string_view one, std::string_view other) {
+    return ToLower(one) == ToLower(other);
+}
+
 std::optional<Shown> Find(const std::vector<Shown>& all, std::string_view word) {
     const auto found = std::ranges::find(all, ToLower(word), [](const Shown& shown) { return ToLower(shown.word); });
     return found == all.end() ? std::nullopt : std::optional(*found);

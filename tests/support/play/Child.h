@@ -108,6 +108,9 @@ private:
     Vec2 finger_;
 };
 
+/// Whether two words read alike, whatever their case.
+bool Alike(std::string_view one, std::string_view other);
+
 /// The one of `all` that shows `word`, in either case, or nothing.
 std::optional<Shown> Find(const std::vector<Shown>& all, std::string_view word);
 

@@ -16,18 +16,22 @@ inline std::string ReadQuestion(const Child& child, Rect window) {
 /// What a question and its answer have in common.
 enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter, Ending };
 
-/// `offered` is a word, an ending such as "-at", or a letter that stands for the part in question.
-inline bool IsAlike(Likeness likeness, const std::string& asked, const std::string& offered) {
+/// `offered` is a word, an ending such as "-at", or a letter that stands for the part in question. A child sees no
+/// difference of case.
+inline bool IsAlike(Likeness likeness, std::string asked, std::string offered) {
+    asked = ToLower(asked);
+    offered = ToLower(offered);
     switch (likeness) {
         case Likeness::Anything: return true;
         case Likeness::Word: return asked == offered;
         case Likeness::FirstLetter: return LetterAt(asked, 0) == LetterAt(offered, 0);
         case Likeness::SecondLetter: return LetterAt(asked, 1) == offered;
         case Likeness::LastLetter: return LetterAt(asked, -1) == LetterAt(offered, -1);
-        // A letter or an ending, and never a whole word.
+        // An ending by its last letter, or where the list has none a letter, which is then the first; never a whole
+        // word.
         case Likeness::Ending:
-            return offered.starts_with("-") ? asked.ends_with(offered.substr(1))
-                                            : offered.size() == 1 && LetterAt(asked, -1) == offered;
+            return offered.starts_with("-") ? LetterAt(asked, -1) == LetterAt(offered, -1)
+                                            : offered.size() == 1 && LetterAt(asked, 0) == offered;
     }
     return false;
 }

@@ -18,8 +18,9 @@ inline std::vector<Shown> OnLine(const Child& child) {
 }
 
 /// Whether a slice is the one that `word` needs in that place. Of a written word only the slice's own piece is read.
-inline bool Fits(const Shown& slice, size_t place, const std::string& word) {
-    if (!slice.word.starts_with("reel ")) return slice.word == word;
+inline bool Fits(const Shown& slice, size_t place, std::string word) {
+    word = ToLower(word);
+    if (!slice.word.starts_with("reel ")) return Alike(slice.word, word);
     const std::vector<std::string> pieces = Split(slice.word, ' ');
     const std::string& piece = pieces.at(place + 1);
     if (place == 0) return word.starts_with(piece);

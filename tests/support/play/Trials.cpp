@@ -20,6 +20,9 @@ constexpr float kPatience = 900;
 constexpr float kLongestEnding = 30;
 constexpr float kTeacherLooks = 9;
 constexpr float kTeacherPlays = 25;
+/// How much longer than with the scene's own content a game may take on other content; one that cannot end keeps the
+/// player until then.
+constexpr float kFewTimes = 3;
 /// How a game begins to say that its content cannot be played.
 constexpr std::string_view kCannotPlay = "게임 자료를 불러오지 못했어요";
 
@@ -47,6 +50,8 @@ public:
           dice_(~def.seed) {}
 
     HeadlessApp app;
+    /// Files that the content spoils on purpose: the loader must say so, as often as it tries them.
+    std::vector<std::string> spoilt;
 
     void Launch() {
         candiesBefore_ = RecordedCandies();
@@ -113,7 +118,10 @@ private:
     }
 
     void RequireNoErrors() {
-        for (std::string& error : app.TakeErrors()) errors_.push_back(std::move(error));
+        for (std::string& error : app.TakeErrors()) {
+            const auto names = [&](const std::string& file) { return error.find(file) != std::string::npos; };
+            if (std::ranges::none_of(spoilt, names)) errors_.push_back(std::move(error));
+        }
         if (errors_.size() > errorsAllowed_)
             throw std::runtime_error(fmt::format("{} errors, the first: {}", errors_.size(), errors_[0]));
     }
@@ -280,24 +288,30 @@ public:
         pool_.insert(pool_.end(), others.begin(), others.end());
     }
 
-    /// Another word in the place of `entry`, with its own picture and sound.
-    Entry For(const Entry& entry) {
+    /// Another word in the place of `entry`, with its own picture and sound, while there are any.
+    std::optional<Entry> Next(const Entry& entry) {
         for (const bool sameType : {true, false}) {
             for (const Entry& stranger : pool_) {
                 if ((!sameType || stranger.type == entry.type) && Fits(stranger, entry) &&
                     taken_.insert(ToLower(stranger.name)).second)
-                    return {entry.type, stranger.name, entry.image.empty() ? "" : stranger.image,
-                            entry.audio.empty() ? "" : stranger.audio};
+                    return Entry{entry.type, stranger.name, entry.image.empty() ? "" : stranger.image,
+                                 entry.audio.empty() ? "" : stranger.audio};
             }
         }
+        return std::nullopt;
+    }
+
+    Entry For(const Entry& entry) {
+        if (std::optional<Entry> stranger = Next(entry)) return *stranger;
         throw std::runtime_error(fmt::format("the sample has no other word like \"{}\"", entry.name));
     }
 
 private:
-    /// Like in kind: a letter for a letter, a sentence for a sentence.
+    /// Like in kind: a letter for a letter, a sentence for a sentence, a letter's sound for a letter's sound.
     static bool Fits(const Entry& stranger, const Entry& entry) {
         const auto sentence = [](const std::string& name) { return name.find(' ') != std::string::npos; };
         return (stranger.name.size() == 1) == (entry.name.size() == 1) &&
+               stranger.audio.starts_with("p_") == entry.audio.starts_with("p_") &&
                sentence(stranger.name) == sentence(entry.name) && (entry.image.empty() || !stranger.image.empty()) &&
                (entry.audio.empty() || !stranger.audio.empty());
     }
@@ -358,6 +372,221 @@ std::vector<Shape> OddShapes(const std::string& scene, const std::vector<Entry>&
     return shapes;
 }
 
+/// When a change acts: on the word list, then on the pictures' shapes, then on the files that it spoils.
+enum class Stage { List, Shapes, Files };
+
+struct ChangeKind {
+    std::string_view name;
+    Stage stage;
+    bool onList;      ///< It names the list, such as "word", whose entries or files it changes.
+    bool unplayable;  ///< The game may say that it cannot be played.
+    std::string_view words;
+};
+
+// Positions count from 1.
+constexpr std::array kCatalogue{
+    ChangeKind{"empty", Stage::List, true, true, "the \"{list}\" list empty"},
+    ChangeKind{"cut", Stage::List, true, false, "the \"{list}\" list cut to {value} entries"},
+    ChangeKind{"strangers", Stage::List, true, false, "{value} words that the scene lacks after the \"{list}\" list"},
+    ChangeKind{"borrow", Stage::List, true, false, "{value} entries of the other lists after the \"{list}\" list"},
+    ChangeKind{"twice", Stage::List, true, false, "entry {value} of \"{list}\" twice in a row"},
+    ChangeKind{"again", Stage::List, true, false, "entry {value} of \"{list}\" again at the end"},
+    ChangeKind{"rotate", Stage::List, true, false, "the \"{list}\" list rotated by {value}"},
+    ChangeKind{"shuffle", Stage::List, true, false, "the \"{list}\" list shuffled by the seed {value}"},
+    ChangeKind{"caps-first", Stage::List, true, false, "the names of \"{list}\" with a capital"},
+    ChangeKind{"caps-all", Stage::List, true, false, "the names of \"{list}\" in capitals"},
+    ChangeKind{"rename", Stage::List, true, false, "entry {value} of \"{list}\" another word"},
+    ChangeKind{"picture", Stage::Shapes, false, false, "every picture of {value}"},
+    ChangeKind{"opaque", Stage::Shapes, false, false, "every picture of {value} and opaque"},
+    ChangeKind{"picture-cut", Stage::Files, true, true, "the first picture of \"{list}\" cut short"},
+    ChangeKind{"sound-missing", Stage::Files, true, false, "the sounds of \"{list}\" missing"},
+    ChangeKind{"sound-empty", Stage::Files, true, false, "the sounds of \"{list}\" empty"},
+    ChangeKind{"sound-cut", Stage::Files, true, false, "the sounds of \"{list}\" cut short"},
+};
+
+const ChangeKind& KindOf(std::string_view name) {
+    const auto* kind = std::ranges::find(kCatalogue, name, &ChangeKind::name);
+    if (kind == kCatalogue.end()) throw std::invalid_argument(fmt::format("there is no change \"{}\"", name));
+    return *kind;
+}
+
+/// One change of a composed shape. Its text is "kind:list:value", without the parts that it has not.
+struct Change {
+    std::string kind;
+    std::string list;
+    std::string value;
+};
+
+/// A value for a change of `those`, or none where the change would leave them as they are.
+std::optional<std::string> DrawValue(std::string_view kind, const std::vector<Entry>& those, size_t others,
+                                     Dice& dice) {
+    const int size = int(those.size());
+    const auto has = [&](std::string Entry::*file) {
+        return std::ranges::any_of(those, [&](const Entry& entry) { return !(entry.*file).empty(); });
+    };
+    // Sides from 1 to 2000 pixels, small ones as likely as large ones.
+    const auto side = [&] { return std::lround(std::exp(dice.Range(0.0f, std::log(2000.0f)))); };
+    if (kind == "cut" || kind == "rotate")
+        return size > 1 ? std::optional(std::to_string(dice.Range(1, size))) : std::nullopt;
+    if (kind == "shuffle") return size > 1 ? std::optional(std::to_string(dice.Range(1, 1000))) : std::nullopt;
+    if (kind == "borrow" && others == 0) return std::nullopt;
+    if (kind == "strangers" || kind == "borrow") return std::to_string(dice.Range(1, size + 2));
+    if (kind == "twice" || kind == "again" || kind == "rename") return std::to_string(dice.Range(1, size + 1));
+    if (kind == "picture" || kind == "opaque") return fmt::format("{}x{}", side(), side());
+    if (kind == "picture-cut") return has(&Entry::image) ? std::optional("") : std::nullopt;
+    if (kind.starts_with("sound")) return has(&Entry::audio) ? std::optional("") : std::nullopt;
+    return "";
+}
+
+/// `those`, the entries of one list, after a change.
+std::vector<Entry> Changed(const Change& change, std::vector<Entry> those, const std::vector<Entry>& all,
+                           Strangers& strangers) {
+    if (those.empty()) return those;
+    const std::string_view kind = change.kind;
+    const int value = change.value.empty() ? 0 : std::stoi(change.value);
+    const size_t size = those.size();
+    const size_t position = size_t(std::max(value - 1, 0)) % size;
+    const Entry at = those[position];
+    if (kind == "empty") return {};
+    if (kind == "cut") those.resize(std::min(size, size_t(value)));
+    if (kind == "twice") those.insert(those.begin() + std::ptrdiff_t(position), at);
+    if (kind == "again") those.push_back(at);
+    if (kind == "rotate") std::ranges::rotate(those, those.begin() + value % int(size));
+    if (kind == "shuffle") {
+        Dice dice(value);
+        for (size_t i = size - 1; i > 0; --i) std::swap(those[i], those[size_t(dice.Range(0, int(i) + 1))]);
+    }
+    for (Entry& entry : those) {
+        if (kind == "caps-first" && !entry.name.empty()) entry.name[0] = char(std::toupper(entry.name[0]));
+        if (kind == "caps-all") entry.name = ToUpper(entry.name);
+    }
+    if (kind == "rename") {
+        if (std::optional<Entry> other = strangers.Next(at)) those[position] = *other;
+    }
+    std::vector<Entry> others;
+    std::ranges::copy_if(all, std::back_inserter(others),
+                         [&](const Entry& entry) { return entry.type != change.list; });
+    for (int more = 0; more < value && kind == "borrow" && !others.empty(); ++more) {
+        those.push_back(others.at(size_t(more) % others.size()));
+        those.back().type = change.list;
+    }
+    for (int more = 0; more < value && kind == "strangers"; ++more) {
+        if (std::optional<Entry> other = strangers.Next(those.at(size_t(more) % size))) those.push_back(*other);
+    }
+    return those;
+}
+
+/// A shape of content that the trial composes itself: one to three changes of the scene's own lists and files.
+class Composition {
+public:
+    /// Each scene has shapes of its own for a seed, and apart from the app's draws, which the same seed makes.
+    static Composition Draw(const std::string& scene, std::uint64_t seed) {
+        const std::vector<Entry> entries = HeadlessApp::WordListOf(scene);
+        std::uint64_t hash = 0xcbf29ce484222325;
+        for (const char c : scene) hash = (hash ^ std::uint8_t(c)) * 0x100000001b3;
+        Dice dice(hash ^ (seed * 0x2545f4914f6cdd1d));
+        const std::vector<std::string> types = TypesOf(entries);
+        Composition drawn;
+        for (const int count = dice.Range(1, 4); int(drawn.changes_.size()) < count;) {
+            const ChangeKind& kind = kCatalogue.at(size_t(dice.Range(0, int(kCatalogue.size()))));
+            if (kind.onList && types.empty()) continue;
+            const std::string list = kind.onList ? types.at(size_t(dice.Range(0, int(types.size())))) : "";
+            const std::vector<Entry> those = OfType(entries, list);
+            const std::optional<std::string> value = DrawValue(kind.name, those, entries.size() - those.size(), dice);
+            if (value) drawn.changes_.push_back({std::string(kind.name), list, *value});
+        }
+        return drawn;
+    }
+
+    static Composition Parse(std::string_view text) {
+        Composition read;
+        for (const std::string& part : Split(text, ';')) {
+            const std::vector<std::string> fields = Split(part, ':');
+            const ChangeKind& kind = KindOf(fields.at(0));
+            const size_t valueAt = kind.onList ? 2 : 1;
+            if (fields.size() > valueAt + 1 || (kind.onList && fields.size() < 2))
+                throw std::invalid_argument(fmt::format("\"{}\" is not a change", part));
+            read.changes_.push_back(
+                {fields[0], kind.onList ? fields[1] : "", fields.size() > valueAt ? fields[valueAt] : ""});
+        }
+        return read;
+    }
+
+    std::string Text() const {
+        std::vector<std::string> texts;
+        for (const Change& change : changes_) {
+            std::string text = change.kind;
+            for (const std::string& part : {change.list, change.value}) {
+                if (!part.empty()) text += ":" + part;
+            }
+            texts.push_back(text);
+        }
+        return fmt::format("{}", fmt::join(texts, ";"));
+    }
+
+    std::string Words() const {
+        std::vector<std::string> words;
+        for (const Change& change : changes_) {
+            words.push_back(fmt::format(fmt::runtime(KindOf(change.kind).words), fmt::arg("list", change.list),
+                                        fmt::arg("value", change.value)));
+        }
+        return fmt::format("{}", fmt::join(words, ", "));
+    }
+
+    bool MayBeUnplayable() const {
+        return std::ranges::any_of(changes_, [](const Change& change) { return KindOf(change.kind).unplayable; });
+    }
+
+    struct Applied {
+        std::vector<std::string> spoilt;  ///< The files that the loader cannot read.
+        float growth = 1;                 ///< How many times as long as before the longest grown list is.
+    };
+
+    Applied ApplyTo(HeadlessApp& app, const std::string& scene) const {
+        const std::vector<Entry> own = HeadlessApp::WordListOf(scene);
+        std::vector<Entry> entries = own;
+        Strangers strangers(scene, entries);
+        for (const Change& change : Of(Stage::List)) {
+            entries = WithType(entries, change.list, Changed(change, OfType(entries, change.list), entries, strangers));
+        }
+        app.ReplaceWordList(scene, entries);
+        Applied applied;
+        for (const std::string& type : TypesOf(own)) {
+            const float grown = float(OfType(entries, type).size()) / float(OfType(own, type).size());
+            applied.growth = std::max(applied.growth, grown);
+        }
+        for (const Change& change : Of(Stage::Shapes)) {
+            const std::vector<std::string> sides = Split(change.value, 'x');
+            app.ReshapePictures(scene, {std::stof(sides.at(0)), std::stof(sides.at(1))}, change.kind == "opaque");
+        }
+        std::vector<std::string>& spoilt = applied.spoilt;
+        for (const Change& change : Of(Stage::Files)) {
+            for (const Entry& entry : OfType(entries, change.list)) {
+                if (change.kind == "picture-cut" && !entry.image.empty()) {
+                    app.CutShort(scene, spoilt.emplace_back("Images/" + entry.image + ".png"), 0.5f);
+                    break;
+                }
+                const std::string sound = "Audios/" + entry.audio + ".wav";
+                if (entry.audio.empty()) continue;
+                if (change.kind == "sound-missing") app.Remove(scene, sound);
+                if (change.kind == "sound-empty") app.CutShort(scene, spoilt.emplace_back(sound), 0);
+                if (change.kind == "sound-cut") app.CutShort(scene, spoilt.emplace_back(sound), 0.5f);
+            }
+        }
+        return applied;
+    }
+
+private:
+    std::vector<Change> Of(Stage stage) const {
+        std::vector<Change> those;
+        std::ranges::copy_if(changes_, std::back_inserter(those),
+                             [&](const Change& change) { return KindOf(change.kind).stage == stage; });
+        return those;
+    }
+
+    std::vector<Change> changes_;
+};
+
 }  // namespace
 
 TrialResult PlayThrough(const TrialDef& def) {
@@ -380,9 +609,7 @@ TrialResult Monkey(const TrialDef& def, int events) {
 }
 
 void OddContent(const TrialDef& def) {
-    // A few times as long as the game with its own list; a game that cannot end keeps the player until then.
-    constexpr float kFewTimes = 3;
-    const float length = float(PlayThrough(def).seconds);
+    const double length = PlayThrough(def).seconds;
     const std::vector<Entry> entries = HeadlessApp::WordListOf(def.scene);
     std::vector<std::string> failures;
     for (const Shape& shape : OddShapes(def.scene, entries)) {
@@ -391,7 +618,7 @@ void OddContent(const TrialDef& def) {
             trial.app.ReplaceWordList(def.scene, shape.list);
             if (shape.pictures) trial.app.ReshapePictures(def.scene, *shape.pictures);
             trial.Launch();
-            trial.FinishAnyway(kFewTimes * length, shape.unplayable);
+            trial.FinishAnyway(kFewTimes * float(length), shape.unplayable);
         } catch (const std::exception& error) {
             failures.push_back(fmt::format("with {}: {}", shape.name, error.what()));
         }
@@ -399,6 +626,25 @@ void OddContent(const TrialDef& def) {
     if (!failures.empty()) {
         throw std::runtime_error(
             fmt::format("{} of the shapes failed:\n    {}", failures.size(), fmt::join(failures, "\n    ")));
+    }
+}
+
+std::string DrawShape(const TrialDef& def) {
+    return Composition::Draw(def.scene, def.seed).Text();
+}
+
+void ComposedContent(const TrialDef& def, double length, std::string_view shape) {
+    const Composition composed = shape.empty() ? Composition::Draw(def.scene, def.seed) : Composition::Parse(shape);
+    try {
+        Trial trial(def);
+        const Composition::Applied applied = composed.ApplyTo(trial.app, def.scene);
+        trial.spoilt = applied.spoilt;
+        trial.Launch();
+        // A game may play every entry of a longer list.
+        trial.FinishAnyway(kFewTimes * applied.growth * float(length), composed.MayBeUnplayable());
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("with {}: {}\n    ./dev thin {} --seed {} --shape '{}'", composed.Words(),
+                                             error.what(), def.scene, def.seed, composed.Text()));
     }
 }
 

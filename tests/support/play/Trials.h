@@ -33,4 +33,13 @@ TrialResult Monkey(const TrialDef& def, int events);
 /// come to the end, a few times as late as with the scene's own list at the most, with what it won in the play record.
 void OddContent(const TrialDef& def);
 
+/// Content that the trial composes itself from the scene's own: one to three changes drawn by the seed from a catalogue
+/// (a list emptied, cut, lengthened, with entries twice, in another order, in capitals or with another word; pictures
+/// of another size, opaque or cut short; sounds missing, empty or cut short), or those of `shape`, the text that a
+/// failure prints. The player must come to the end as on `OddContent`, within a few times `length`, and as many times
+/// more as the longest list has grown.
+void ComposedContent(const TrialDef& def, double length, std::string_view shape = {});
+/// The text of the shape that `def.seed` composes for its scene.
+std::string DrawShape(const TrialDef& def);
+
 }  // namespace pemby

@@ -30,7 +30,7 @@ void Play(Child& child) {
                                                  {"PHONICS_IMAGE", Likeness::FirstLetter},
                                                  {"BLANK_PHONICS", Likeness::FirstLetter},
                                                  {"BLANK_PHONICS_M", Likeness::SecondLetter},
-                                                 {"IMAGE_PHONICS", Likeness::LastLetter}});
+                                                 {"IMAGE_PHONICS", Likeness::Ending}});
     child.expect.mistake = child.expect.allCandies = likeness != Likeness::Anything;
     const float ring = child.Things("dashes").at(0).Centre().x;
     for (;;) WatchForAFish(child, likeness, ring);

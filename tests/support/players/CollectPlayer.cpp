@@ -14,10 +14,11 @@ Rect Around(Vec2 middle) {
     return Child::Area(middle, {7.6f, 5.2f});
 }
 
+/// Whatever the case of either.
 bool Belongs(const Child& child, const std::string& asked, const std::string& word) {
     const std::string& variant = child.lesson.variant;
-    if (variant == "SENTENCE_IMAGE") return Contains(asked, word);
-    if (variant != "P_IMAGE" && variant != "SOUND_MATCHIMAGE") return asked == word;
+    if (variant == "SENTENCE_IMAGE") return Contains(ToLower(asked), ToLower(word));
+    if (variant != "P_IMAGE" && variant != "SOUND_MATCHIMAGE") return ToLower(asked) == ToLower(word);
     return IsAlike(asked.starts_with("-") ? Likeness::LastLetter : Likeness::FirstLetter, asked, word);
 }
 

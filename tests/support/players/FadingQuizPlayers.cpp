@@ -59,7 +59,11 @@ void PlayOneRow(Child& child, Vec2 question, Vec2 rowCentre, Vec2 rowSize, bool 
         const std::vector<Shown> row = RowIn(child, rowCentre, rowSize);
         if (!asked || row.empty()) continue;
         Answer(child, row,
+<<<<<<< HEAD
                [&](const std::string& word) { return byInitial ? BeginAlike(word, *asked) : ToLower(word) == *asked; });
+=======
+               [&](const std::string& word) { return byInitial ? BeginAlike(word, *asked) : Alike(word, *asked); });
+>>>>>>> trial
         child.WaitUntil([&] { return RowIn(child, rowCentre, rowSize).empty(); });
     }
 }
@@ -74,7 +78,9 @@ void PlayPresents(Child& child) {
 }
 
 /// "cat top" and "cat bottom" are the halves of a cat.
-bool IsPartOf(const std::string& part, const std::string& word, bool first) {
+bool IsPartOf(std::string part, std::string word, bool first) {
+    part = ToLower(part);
+    word = ToLower(word);
     return part.starts_with(word + " ") || (first ? word.starts_with(part) : word.ends_with(part));
 }
 
@@ -93,9 +99,14 @@ void PlayGallery(Child& child) {
         });
         if (!child.WaitUntil([&] { return !lower().empty(); }, 2))
             throw std::runtime_error("the second row stays shut");
+<<<<<<< HEAD
         Answer(child, lower(), [&](const std::string& word) {
             return byLetter ? ToLower(word) == ToLower(first) : IsPartOf(word, *asked, false);
         });
+=======
+        Answer(child, lower(),
+               [&](const std::string& word) { return byLetter ? Alike(word, first) : IsPartOf(word, *asked, false); });
+>>>>>>> trial
         child.WaitUntil([&] { return upper().empty(); });
     }
 }

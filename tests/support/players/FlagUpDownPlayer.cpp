@@ -12,11 +12,11 @@ constexpr float kJudging = 1.5f;
 bool Fits(const Settings& lesson, const std::string& flag, const std::string& question) {
     const std::string initial = ToLower(LetterAt(question, 0));
     if (lesson.Flag("articles")) return flag == (Contains("aeiou", initial) ? "an" : "a");
-    if (lesson.variant == "Sentence_To_Pic") return Contains(question, flag);
+    if (lesson.variant == "Sentence_To_Pic") return Contains(ToLower(question), ToLower(flag));
     if (lesson.variant == "Pic_To_Letter" || lesson.variant == "PhonicsTxt_To_Pic") {
         return ToLower(LetterAt(flag, 0)) == initial;
     }
-    return flag == question;
+    return Alike(flag, question);
 }
 
 void PlayRound(Child& child) {

@@ -40,7 +40,8 @@ void SwipeRound(Child& child) {
     const std::string first = CardPicture(child).word;
     do {
         const std::string word = CardPicture(child).word;
-        Expect(CardMarkup(child) == ExpectedMarkup(child.lesson.variant, word),
+        // A name may have capitals, which a picture does not show.
+        Expect(ToLower(CardMarkup(child)) == ExpectedMarkup(child.lesson.variant, ToLower(word)),
                "a card is not written as it should be");
         if (child.lesson.variant == "REVIEW") {
             ExpectReviewed(child, word);

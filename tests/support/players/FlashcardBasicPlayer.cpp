@@ -1,5 +1,6 @@
 // The word cards: jump to a word by its thumbnail, then look, listen and read up to the last page.
 
+#include "platform/core/Strings.h"
 #include "support/play/Browsing.h"
 
 namespace pemby {
@@ -25,7 +26,7 @@ void Play(Child& child) {
         child.Tap(picture.Centre());
         Expect(child.LastSaid() == picture.word, "a card did not say its word");
         child.Tap(child.Things("Next").at(0).Centre());
-        Expect(CardMarkup(child) == picture.word, "the text page did not follow");
+        Expect(ToLower(CardMarkup(child)) == ToLower(picture.word), "the text page did not follow");
     }
 }
 

@@ -24,7 +24,7 @@ std::string ReadSign(Child& child) {
 
 bool Answers(const Settings& lesson, const std::string& tile, const std::string& question) {
     const bool byLetter = Contains(lesson.variant, "Letter") || Contains(lesson.variant, "SOUNDNOTSAME");
-    if (!byLetter) return tile == question;
+    if (!byLetter) return Alike(tile, question);
     const auto letterOf = [&](const std::string& word) {
         const bool middle = lesson.Text("split") == "MIDDLE" && word.size() > 1;
         return ToLower(LetterAt(word, lesson.Text("split") == "LAST" ? -1 : int(middle)));

@@ -63,7 +63,7 @@ private:
     Box& Choose(const std::string& question) {
         const bool byInitial = child_.lesson.variant == "Letter_To_Pic" || child_.lesson.variant == "Pic_To_Phonics";
         const auto fits = [&](const Box& box) {
-            return byInitial ? LetterAt(box.holds, 0) == LetterAt(question, 0) : box.holds == question;
+            return Alike(byInitial ? LetterAt(box.holds, 0) : box.holds, byInitial ? LetterAt(question, 0) : question);
         };
         for (Box& box : boxes_) {
             if (!box.holds.empty() && fits(box) != child_.OwesMistake()) {

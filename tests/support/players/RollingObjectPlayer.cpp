@@ -13,7 +13,8 @@ std::string Question(Child& child) {
 }
 
 bool Answers(const Child& child, const std::string& word, const std::string& question) {
-    return Contains(child.lesson.variant, "PHONICS") ? LetterAt(word, 0) == LetterAt(question, 0) : word == question;
+    const bool byLetter = Contains(child.lesson.variant, "PHONICS");
+    return Alike(byLetter ? LetterAt(word, 0) : word, byLetter ? LetterAt(question, 0) : question);
 }
 
 bool HammerIsAtRest(const Child& child) {

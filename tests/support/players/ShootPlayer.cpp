@@ -21,7 +21,7 @@ std::optional<float> TimeToTarget(Child& child, const std::string& question) {
     const float aim = Child::At({-slant * 3, 0}).x;
     for (const Moving& picture : TrackWords(child, Child::Area({0, 0.1f}, {30, 1}))) {
         const float seconds = picture.TimeToReach(aim);
-        const bool wanted = (picture.word == question) != child.OwesMistake();
+        const bool wanted = Alike(picture.word, question) != child.OwesMistake();
         if (wanted && seconds > kReactionTime && seconds < 4) return seconds;
     }
     return std::nullopt;

@@ -1,5 +1,9 @@
 // The three-box games: read or hear the question, then tap the one of three answers that goes with it.
 
+#include <fmt/ranges.h>
+
+#include <ranges>
+
 #include "platform/core/Strings.h"
 #include "support/play/Child.h"
 
@@ -16,9 +20,9 @@ struct Layout {
     Rect answers;
 };
 
-/// A letter goes with the words that begin with it.
+/// A letter goes with the words that begin with it, whatever their case.
 bool GoTogether(const std::string& question, const std::string& answer) {
-    if (question.size() > 1 && answer.size() > 1) return question == answer;
+    if (question.size() > 1 && answer.size() > 1) return ToLower(question) == ToLower(answer);
     return ToLower(LetterAt(question, 0)) == ToLower(LetterAt(answer, 0));
 }
 
@@ -62,7 +66,10 @@ void PlayRound(Child& child, Rect board, Rect row, std::string& refused) {
     const std::vector<Shown> answers = child.Words(row);
     if (answers.empty()) return;
     const auto fits = [&](const Shown& answer) { return GoTogether(question, answer.word); };
-    if (std::ranges::count_if(answers, fits) != 1) throw std::runtime_error("not just one answer fits " + question);
+    if (std::ranges::count_if(answers, fits) != 1) {
+        const auto words = answers | std::views::transform(&Shown::word);
+        throw std::runtime_error(fmt::format("not just one answer fits {} of {}", question, fmt::join(words, ", ")));
+    }
 
     const auto right = std::ranges::find_if(answers, fits);
     const auto wrong = std::ranges::find_if_not(answers, fits);

@@ -53,7 +53,7 @@ private:
         for (const Shown& shown : child_.Pictures()) {
             if (airship_.Contains(shown.Centre())) continue;
             boxes.push_back(
-                {Screen::ToWorld(shown.Centre()), (ToLower(LetterAt(shown.word, 0)) == asked) != child_.OwesMistake()});
+                {Screen::ToWorld(shown.Centre()), Alike(LetterAt(shown.word, 0), asked) != child_.OwesMistake()});
         }
         std::erase_if(boxes, [&](const Box& box) { return box.at.x < x - kPassed; });
         if (boxes.empty()) return std::nullopt;

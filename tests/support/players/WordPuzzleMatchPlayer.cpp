@@ -26,7 +26,7 @@ public:
         side_ = 1 - side_;
         const auto fits = [&](const Shown& piece) {
             return std::ranges::any_of(columns[1 - side_], [&](const Shown& other) {
-                return word == ToLower(side_ == 0 ? piece.word + other.word : other.word + piece.word);
+                return Alike(word, side_ == 0 ? piece.word + other.word : other.word + piece.word);
             });
         };
         // Where every piece fits, no mistake can be made.

@@ -4,6 +4,7 @@
 #include "kit/Utils.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 namespace pemby::_Game_Jackpot_Jackpot {
 namespace {
@@ -21,6 +22,16 @@ GameManager& Game() {
     return *GameManager::instance;
 }
 
+/// The scene's letters for the blank reel were chosen for its own words: a level pack's word may miss another one,
+/// which the reel must then also carry, or no pull could ever bring it.
+void CarryEveryMissingLetter(std::vector<std::string>& letters, const Words& words) {
+    for (const Word& word : words) {
+        const std::string missing = Game().spelling.MissingLetter(word.name);
+        const auto same = [&](const std::string& letter) { return ToUpper(letter) == ToUpper(missing); };
+        if (!missing.empty() && std::ranges::none_of(letters, same)) letters.push_back(missing);
+    }
+}
+
 }  // namespace
 
 RollControl& QuestManager::Reel(ReelMode mode) const {
@@ -31,6 +42,7 @@ void QuestManager::setConfig() {
     anwserWord = Game().questionWord;
     Utils::DifferRandom(anwserWord);
     Log::Info("questionWord:{}", anwserWord.size());
+    CarryEveryMissingLetter(Reel(Game().spelling.BlankMode()).alphabat, anwserWord);
     for (const ReelMode mode : kModes) {
         if (!Game().spelling.Shows(mode)) continue;
         Reel(mode).WordArr = anwserWord;
