@@ -323,9 +323,10 @@ private:
 /// What a level pack may hold besides what the sample does: a second list that is out of step with the first, pictures
 /// of any size, and lists too poor to play.
 std::vector<Shape> OddShapes(const std::string& scene, const std::vector<Entry>& entries) {
+    // With too few different entries, a game may make no round at all, and then it says so.
     std::vector<Shape> shapes{{"an empty list", {}, {}, true},
-                              {"one entry of each type", Thinned(entries, true)},
-                              {"each entry like the first of its type", Thinned(entries, false)}};
+                              {"one entry of each type", Thinned(entries, true), {}, true},
+                              {"each entry like the first of its type", Thinned(entries, false), {}, true}};
     const std::vector<std::string> types = TypesOf(entries);
     // A game loads type after type, and may go on with the first ones although a later one has failed.
     for (size_t type = 0; types.size() > 1 && type < types.size(); ++type) {
@@ -338,8 +339,9 @@ std::vector<Shape> OddShapes(const std::string& scene, const std::vector<Entry>&
     for (size_t type = types.size() > 1 ? 1 : 0; type < types.size(); ++type) {
         const std::string& name = types[type];
         const std::vector<Entry> those = OfType(entries, name);
-        const auto add = [&](std::string_view how, std::vector<Entry> list) {
-            shapes.push_back({fmt::format("the \"{}\" list {}", name, how), WithType(entries, name, list)});
+        const auto add = [&](std::string_view how, std::vector<Entry> list, bool unplayable = false) {
+            shapes.push_back(
+                {fmt::format("the \"{}\" list {}", name, how), WithType(entries, name, list), {}, unplayable});
         };
         if (type > 0) {
             // The first that answers a question of the first list.
@@ -355,7 +357,7 @@ std::vector<Shape> OddShapes(const std::string& scene, const std::vector<Entry>&
             std::vector<Entry> longer = those;
             for (int more = 0; more < 2; ++more) longer.push_back(strangers.For(those.back()));
             add("two entries longer", longer);
-            if (those.size() > 1) add("of a single entry", {those.front()});
+            if (those.size() > 1) add("of a single entry", {those.front()}, true);
             if (those.size() > 1) {
                 std::vector<Entry> turned = those;
                 std::ranges::rotate(turned, turned.begin() + 1);
@@ -386,7 +388,7 @@ struct ChangeKind {
 // Positions count from 1.
 constexpr std::array kCatalogue{
     ChangeKind{"empty", Stage::List, true, true, "the \"{list}\" list empty"},
-    ChangeKind{"cut", Stage::List, true, false, "the \"{list}\" list cut to {value} entries"},
+    ChangeKind{"cut", Stage::List, true, true, "the \"{list}\" list cut to {value} entries"},
     ChangeKind{"strangers", Stage::List, true, false, "{value} words that the scene lacks after the \"{list}\" list"},
     ChangeKind{"borrow", Stage::List, true, false, "{value} entries of the other lists after the \"{list}\" list"},
     ChangeKind{"twice", Stage::List, true, false, "entry {value} of \"{list}\" twice in a row"},

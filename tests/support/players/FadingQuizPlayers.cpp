@@ -59,11 +59,7 @@ void PlayOneRow(Child& child, Vec2 question, Vec2 rowCentre, Vec2 rowSize, bool 
         const std::vector<Shown> row = RowIn(child, rowCentre, rowSize);
         if (!asked || row.empty()) continue;
         Answer(child, row,
-<<<<<<< HEAD
-               [&](const std::string& word) { return byInitial ? BeginAlike(word, *asked) : ToLower(word) == *asked; });
-=======
                [&](const std::string& word) { return byInitial ? BeginAlike(word, *asked) : Alike(word, *asked); });
->>>>>>> trial
         child.WaitUntil([&] { return RowIn(child, rowCentre, rowSize).empty(); });
     }
 }
@@ -99,14 +95,8 @@ void PlayGallery(Child& child) {
         });
         if (!child.WaitUntil([&] { return !lower().empty(); }, 2))
             throw std::runtime_error("the second row stays shut");
-<<<<<<< HEAD
-        Answer(child, lower(), [&](const std::string& word) {
-            return byLetter ? ToLower(word) == ToLower(first) : IsPartOf(word, *asked, false);
-        });
-=======
         Answer(child, lower(),
                [&](const std::string& word) { return byLetter ? Alike(word, first) : IsPartOf(word, *asked, false); });
->>>>>>> trial
         child.WaitUntil([&] { return upper().empty(); });
     }
 }
