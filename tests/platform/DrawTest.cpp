@@ -88,6 +88,22 @@ TEST_F(DrawTest, OrderFlipAndClip) {
                 ElementsAre(kGreen, kRed, kBlue, kRed, kWhite));
 }
 
+TEST_F(DrawTest, ClipsThatDoNotMeetShowNothingOfWhatIsInBoth) {
+    // A picture that reaches far out of both, which a clip turned inside out would show between them.
+    for (const Vec2 inner : {Vec2{4, 0}, Vec2{0, 3}, Vec2{3, -3}}) {
+        GameObject& outer = root.AddChild("Outer", {-2, 0});
+        outer.frame = {{2, 2}};
+        outer.Add<Clip>();
+        GameObject& window = outer.AddChild("Inner", inner);
+        window.frame = {{2, 2}};
+        window.Add<Clip>();
+        AddSquare(kRed, {.scale = 6}).Object().SetParent(window, false);
+        EXPECT_EQ(std::ranges::min(app.Capture().pixels), 255) << inner.x << ", " << inner.y;
+        EXPECT_THAT(app.Look(), IsEmpty()) << inner.x << ", " << inner.y;
+        outer.DestroyNow();
+    }
+}
+
 TEST_F(DrawTest, MasksCutByTheirShape) {
     auto& mask = root.AddChild("Mask").Add<SpriteMask>();
     mask.sprite = Painted(16, [](int, int y) { return y < 8 ? 0x000000ff : 0; });
