@@ -11,6 +11,7 @@
 #include "platform/draw/Camera.h"
 #include "platform/input/EventTrigger.h"
 #include "support/play/Child.h"
+#include "support/play/Frames.h"
 
 namespace pemby {
 namespace {
@@ -390,6 +391,7 @@ void OddContent(const TrialDef& def) {
             Trial trial(def);
             trial.app.ReplaceWordList(def.scene, shape.list);
             if (shape.pictures) trial.app.ReshapePictures(def.scene, *shape.pictures);
+            const FrameWatch picturesInPlace;
             trial.Launch();
             trial.FinishAnyway(kFewTimes * length, shape.unplayable);
         } catch (const std::exception& error) {
