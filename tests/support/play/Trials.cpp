@@ -353,7 +353,7 @@ std::vector<Shape> OddShapes(const std::string& scene, const std::vector<Entry>&
         doubled.push_back(those.front());
         add(fmt::format("with \"{}\" twice", those.front().name), doubled);
     }
-    for (const Vec2 size : {Vec2{300, 1000}, Vec2{1000, 300}, Vec2{64, 64}}) {
+    for (const Vec2 size : {Vec2{300, 1000}, Vec2{1000, 300}, Vec2{64, 64}, Vec2{4032, 3024}}) {
         shapes.push_back({fmt::format("pictures of {}x{}", size.x, size.y), entries, size});
     }
     return shapes;
