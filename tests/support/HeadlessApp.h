@@ -52,6 +52,8 @@ public:
     void ReplaceWordListFile(const std::string& scene, std::string_view bytes);
     /// Stretches each picture of a scene's word list to `size` pixels, for this app only.
     void ReshapePictures(const std::string& scene, Vec2 size);
+    /// Paints each picture of a scene's word list over in one opaque colour, for this app only.
+    void PaintPictures(const std::string& scene, Color colour);
     /// Whether some book of the sample has this file, such as "Images/cat.png".
     static bool SampleHas(const Path& file);
 
@@ -67,6 +69,8 @@ public:
 private:
     /// Turns the link to a sample book into a folder of links that can be changed.
     Path OwnBook(const std::string& scene);
+    /// Replaces each picture of a scene's word list with what `redraw` makes of it.
+    void RedrawPictures(const std::string& scene, const std::function<Bitmap(const Bitmap&)>& redraw);
 };
 
 }  // namespace pemby
