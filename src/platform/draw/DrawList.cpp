@@ -108,7 +108,9 @@ Bitmap CutTo(Bitmap bitmap, const Ellipse& ellipse) {
             const float kept = std::clamp(0.5f + (1 - reach) * pixelRadius, 0.0f, 1.0f);
             if (kept >= 1) continue;
             std::uint8_t* pixel = bitmap.At(x, y);
-            for (int channel = 0; channel < 4; ++channel) pixel[channel] = std::uint8_t(std::lround(pixel[channel] * kept));
+            for (int channel = 0; channel < 4; ++channel) {
+                pixel[channel] = std::uint8_t(std::lround(float(pixel[channel]) * kept));
+            }
         }
     }
     return bitmap;

@@ -127,7 +127,8 @@ TEST_F(GameboyTest, EveryReelStopsWithASliceInTheWindow) {
 TEST_F(GameboyTest, TallPicturesStayInsideTheirReelsWhileTheySpinAndAtRest) {
     app.ReshapePictures(HeadlessApp::SceneLike("*_Gameboy_match3_G"), {300, 1000});
     Child child = Launch("match3_G");
-    ASSERT_TRUE(app.WaitUntil([] { const auto reel = Scenes::FindFirst<Gameboy::LayerController>();
+    ASSERT_TRUE(app.WaitUntil([] {
+        const auto reel = Scenes::FindFirst<Gameboy::LayerController>();
         return reel && reel->isIntro;
     }));
     EXPECT_EQ(PicturesOutOfPlace(), "");

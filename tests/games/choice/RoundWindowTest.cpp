@@ -62,10 +62,12 @@ TEST(RoundWindowTest, AnOpaqueSquarePictureShowsOnlyWithinTheCircle) {
             app.Tap(PictureIn(app, tapFirst)->Centre());
         }
         std::optional<Seen> seen;
-        ASSERT_TRUE(app.WaitUntil([&] { return (seen = PictureIn(app, window)) && seen->color.a >= kOpaqueEnough; }, 20));
+        ASSERT_TRUE(
+            app.WaitUntil([&] { return (seen = PictureIn(app, window)) && seen->color.a >= kOpaqueEnough; }, 20));
         const Bitmap screen = app.Capture();
         EXPECT_THAT(ColoursTowardsCorners(screen, seen->area, 0.5f), testing::Each(testing::Truly(LooksMagenta)));
-        EXPECT_THAT(ColoursTowardsCorners(screen, seen->area, outside), testing::Each(testing::Not(testing::Truly(LooksMagenta))));
+        EXPECT_THAT(ColoursTowardsCorners(screen, seen->area, outside),
+                    testing::Each(testing::Not(testing::Truly(LooksMagenta))));
     }
 }
 

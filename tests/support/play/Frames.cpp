@@ -17,16 +17,19 @@ constexpr float kFaintestAlpha = 0.5f / 255;
 constexpr float kSlack = 2;
 constexpr int kFramesBetweenLooks = 4;
 
-/// The picture of a level pack that it shows, and where in its object's space; null for anything else.
-const Sprite* PackPicture(const Drawable& drawable, Rect& bounds) {
+/// The picture of a level pack that it shows, where in its object's space, and whether it is fitted into a box of
+/// its own; null for anything else.
+const Sprite* PackPicture(const Drawable& drawable, Rect& bounds, bool& fitted) {
     const Sprite* sprite = nullptr;
     if (Is<SpriteMask>(drawable)) return nullptr;
     if (const auto* renderer = As<SpriteRenderer>(drawable)) {
         sprite = renderer->sprite.get();
         bounds = renderer->LocalBounds();
+        fitted = renderer->fit.x > 0 && renderer->fit.y > 0;
     } else if (const auto* image = As<Image>(drawable); image && image->fillAmount > 0) {
         sprite = image->sprite.get();
         bounds = image->PictureBounds();
+        fitted = true;
     }
     return sprite && sprite->texture && !sprite->builtIn ? sprite : nullptr;
 }
@@ -74,9 +77,7 @@ std::string PicturesOutOfPlace() {
         if (placed.clip) area = area.Intersection(toScreen.Bounds(*placed.clip));
         return area;
     };
-    const auto seen = [](const Placed& placed) {
-        return placed.drawable->color.a * placed.opacity >= kFaintestAlpha;
-    };
+    const auto seen = [](const Placed& placed) { return placed.drawable->color.a * placed.opacity >= kFaintestAlpha; };
 
     std::vector<Rect> bar;
     const GameObject* barObject = TopBarManager::instance ? &TopBarManager::instance->Object() : nullptr;
@@ -92,7 +93,8 @@ std::string PicturesOutOfPlace() {
     std::vector<std::string> faults;
     for (const Placed& placed : all) {
         Rect bounds;
-        const Sprite* picture = placed.drawable ? PackPicture(*placed.drawable, bounds) : nullptr;
+        bool fitted = false;
+        const Sprite* picture = placed.drawable ? PackPicture(*placed.drawable, bounds, fitted) : nullptr;
         if (!picture || !seen(placed) || bounds.Empty()) continue;
         const Rect drawn = drawnArea(placed, bounds);
         if (drawn.Empty()) continue;
@@ -103,7 +105,9 @@ std::string PicturesOutOfPlace() {
             faults.push_back(fmt::format("{} of {} is drawn at {}, past the clip of {} at {}", picture->name,
                                          PathOf(object), Format(drawn), PathOf(*holder), Format(area)));
         }
-        if (!clips.empty()) continue;
+        // One that is fitted into a box of its own is as large whatever its shape, and may pass under the bar as the
+        // game's own pictures do; one that is drawn at the size of its pixels must keep off it.
+        if (!clips.empty() || fitted) continue;
         for (const Rect& part : bar) {
             const Rect over = drawn.Intersection(part);
             if (over.Empty() || over.Size().x <= kSlack || over.Size().y <= kSlack) continue;

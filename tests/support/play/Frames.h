@@ -1,5 +1,5 @@
 // Whether a level pack's pictures stay where a game shows them, whatever their shape: inside every clip around them,
-// and, where no clip holds them, off the top bar.
+// and, where no clip holds them and no box of their own, off the top bar.
 #pragma once
 
 #include <string>
