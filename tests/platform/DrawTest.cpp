@@ -90,6 +90,36 @@ TEST_F(DrawTest, OrderFlipAndClip) {
                 ElementsAre(kGreen, kRed, kBlue, kRed, kWhite));
 }
 
+TEST_F(DrawTest, ClipsThatDoNotMeetShowNothingOfWhatIsInBoth) {
+    // A picture that reaches far out of both, which a clip turned inside out would show between them.
+    for (const Vec2 inner : {Vec2{4, 0}, Vec2{0, 3}, Vec2{3, -3}}) {
+        GameObject& outer = root.AddChild("Outer", {-2, 0});
+        outer.frame = {{2, 2}};
+        outer.Add<Clip>();
+        GameObject& window = outer.AddChild("Inner", inner);
+        window.frame = {{2, 2}};
+        window.Add<Clip>();
+        AddSquare(kRed, {.scale = 6}).Object().SetParent(window, false);
+        EXPECT_EQ(std::ranges::min(app.Capture().pixels), 255) << inner.x << ", " << inner.y;
+        EXPECT_THAT(app.Look(), IsEmpty()) << inner.x << ", " << inner.y;
+        outer.DestroyNow();
+    }
+}
+
+TEST_F(DrawTest, ARoundClipShowsThePictureOfItsObjectOnlyWithinTheCircle) {
+    SpriteRenderer& square = Add(Painted(64, [](int, int) { return 0xffffffff; }), {.color = Color::Hex(kRed)});
+    // Its child is not cut.
+    AddSquare(kBlue, {.at = {5, 0}}).Object().SetParent(square.Object(), false);
+    auto& round = square.Object().Add<RoundClip>(1.5f);
+    EXPECT_THAT(At({{0, 0}, {1.4f, 0}, {0, -1.4f}, {1.3f, 1.3f}, {-1.7f, 0}, {1.9f, -1.9f}, {5, 0}}),
+                ElementsAre(kRed, kRed, kRed, kWhite, kWhite, kWhite, kBlue));
+    round.radius = 3;
+    EXPECT_THAT(At({{1.9f, -1.9f}, {-1.9f, 1.9f}}), ElementsAre(kRed, kRed));
+    square.Object().rotation = 30;
+    round.radius = 1.5f;
+    EXPECT_THAT(At({{1.4f, 0}, {1.3f, 1.3f}}), ElementsAre(kRed, kWhite));
+}
+
 TEST_F(DrawTest, MasksCutByTheirShape) {
     auto& mask = root.AddChild("Mask").Add<SpriteMask>();
     mask.sprite = Painted(16, [](int, int y) { return y < 8 ? 0x000000ff : 0; });

@@ -131,14 +131,22 @@ void HeadlessApp::ReplaceWordList(const std::string& scene, const std::vector<En
     ReplaceWordListFile(scene, list.Dump());
 }
 
-void HeadlessApp::ReshapePictures(const std::string& scene, Vec2 size, bool opaque) {
+void HeadlessApp::RedrawPictures(const std::string& scene, const std::function<Bitmap(const Bitmap&)>& redraw) {
     const Path book = OwnBook(scene);
     const Json list = Json::Parse(Files::ReadText(WordListIn(ContentRoot(), scene)));
     std::set<std::string> done;
     for (const Json& item : list.Items()) {
         const Path file = book / "Images" / (item["image"].AsText() + ".png");
         if (item["image"].AsText().empty() || !done.insert(file).second || !Files::Exists(file)) continue;
-        const Bitmap own = Bitmap::Decode(Files::Read(file), file.string());
+        const Bitmap redrawn = redraw(Bitmap::Decode(Files::Read(file), file.string()));
+        // Not through the link, which leads into the sample.
+        fs::remove(file);
+        redrawn.SavePng(file);
+    }
+}
+
+void HeadlessApp::ReshapePictures(const std::string& scene, Vec2 size, bool opaque) {
+    RedrawPictures(scene, [size, opaque](const Bitmap& own) {
         Bitmap stretched = Bitmap::Transparent(int(size.x), int(size.y));
         for (int y = 0; y < stretched.height; ++y) {
             for (int x = 0; x < stretched.width; ++x) {
@@ -149,10 +157,18 @@ void HeadlessApp::ReshapePictures(const std::string& scene, Vec2 size, bool opaq
                 if (opaque) std::transform(to, to + 4, to, [alpha = to[3]](int value) { return value + 255 - alpha; });
             }
         }
-        // Not through the link, which leads into the sample.
-        fs::remove(file);
-        stretched.SavePng(file);
-    }
+        return stretched;
+    });
+}
+
+void HeadlessApp::PaintPictures(const std::string& scene, Color colour) {
+    RedrawPictures(scene, [colour](const Bitmap& own) {
+        Bitmap painted = Bitmap::Transparent(own.width, own.height);
+        const auto byte = [](float value) { return std::uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+        const std::array<std::uint8_t, 4> pixel{byte(colour.r), byte(colour.g), byte(colour.b), 255};
+        for (size_t at = 0; at < painted.pixels.size(); at += 4) std::ranges::copy(pixel, &painted.pixels[at]);
+        return painted;
+    });
 }
 
 void HeadlessApp::CutShort(const std::string& scene, const Path& file, float part) {

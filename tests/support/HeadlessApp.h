@@ -53,6 +53,8 @@ public:
     /// Stretches each picture of a scene's word list to `size` pixels, for this app only. An `opaque` one is laid on
     /// white, as a photograph would be.
     void ReshapePictures(const std::string& scene, Vec2 size, bool opaque = false);
+    /// Paints each picture of a scene's word list over in one opaque colour, for this app only.
+    void PaintPictures(const std::string& scene, Color colour);
     /// Keeps the first `part` of a file of the scene's book, such as "Images/cat.png", for this app only; none with 0.
     void CutShort(const std::string& scene, const Path& file, float part);
     /// Takes a file of the scene's book away, for this app only.
@@ -72,6 +74,8 @@ public:
 private:
     /// Turns the link to a sample book into a folder of links that can be changed.
     Path OwnBook(const std::string& scene);
+    /// Replaces each picture of a scene's word list with what `redraw` makes of it.
+    void RedrawPictures(const std::string& scene, const std::function<Bitmap(const Bitmap&)>& redraw);
 };
 
 }  // namespace pemby

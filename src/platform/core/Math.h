@@ -92,9 +92,11 @@ struct Affine {
     constexpr Vec2 Vector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
 
-    /// The smallest axis-aligned rectangle around the mapped `rect`.
+    /// The smallest axis-aligned rectangle around the mapped `rect`. One turned inside out, such as where two that do
+    /// not meet overlap, holds nothing, and maps to nothing.
     Rect Bounds(const Rect& rect) const {
         const Vec2 size = rect.Size();
+        if (size.x < 0 || size.y < 0) return {Point(rect.Centre()), Point(rect.Centre())};
         return Rect::Around(Point(rect.Centre()), {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
                                                    std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
     }

@@ -1,5 +1,7 @@
 #include "platform/draw/DrawList.h"
 
+#include <array>
+
 #include "platform/draw/Camera.h"
 #include "platform/draw/Image.h"
 #include "platform/draw/SpriteRenderer.h"
@@ -84,6 +86,52 @@ std::vector<Patch> NineSlices(const Sprite& sprite, const Rect& bounds, float un
         for (int x = 0; x < 3; ++x) patches.push_back({cell(points, x, y), cell(uvs, x, y)});
     }
     return patches;
+}
+
+/// An ellipse in a texture's coordinates, from 0 to 1 each way.
+struct Ellipse {
+    Vec2 centre;
+    Vec2 radii;
+
+    bool operator==(const Ellipse&) const = default;
+};
+
+/// The pixels of `bitmap` outside the ellipse left out, with an edge of a pixel's width.
+Bitmap CutTo(Bitmap bitmap, const Ellipse& ellipse) {
+    const Vec2 size{float(bitmap.width), float(bitmap.height)};
+    const float pixelRadius = std::min(ellipse.radii.x * size.x, ellipse.radii.y * size.y);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Vec2 uv{(float(x) + 0.5f) / size.x, (float(y) + 0.5f) / size.y};
+            const Vec2 from = uv - ellipse.centre;
+            const float reach = Vec2{from.x / ellipse.radii.x, from.y / ellipse.radii.y}.Length();
+            const float kept = std::clamp(0.5f + (1 - reach) * pixelRadius, 0.0f, 1.0f);
+            if (kept >= 1) continue;
+            std::uint8_t* pixel = bitmap.At(x, y);
+            for (int channel = 0; channel < 4; ++channel) {
+                pixel[channel] = std::uint8_t(std::lround(float(pixel[channel]) * kept));
+            }
+        }
+    }
+    return bitmap;
+}
+
+/// The texture cut to the ellipse. The same cut of the same texture is the same one for as long as it is drawn, so that
+/// it is neither decoded nor drawn again.
+std::shared_ptr<Texture> CutTexture(const std::shared_ptr<Texture>& source, const Ellipse& ellipse) {
+    struct Cut {
+        std::weak_ptr<Texture> source;
+        Ellipse ellipse;
+        std::weak_ptr<Texture> cut;
+    };
+    static std::vector<Cut> cuts;
+    std::erase_if(cuts, [](const Cut& cut) { return cut.cut.expired(); });
+    for (const Cut& cut : cuts) {
+        if (cut.source.lock() == source && cut.ellipse == ellipse) return cut.cut.lock();
+    }
+    auto cut = std::make_shared<Texture>([source, ellipse] { return CutTo(source->Decode(), ellipse); }, false);
+    cuts.push_back({source, ellipse, cut});
+    return cut;
 }
 
 bool OnCanvas(const GameObject& object) {
@@ -181,6 +229,28 @@ private:
         shape.halvings = halvings > 0 && !sprite.texture->Streamed() ? int(halvings) : 0;
     }
 
+    /// Leaves out what lies outside the round clip of the drawable's object, if it has one.
+    void CutRound(Shape& shape, const Drawable& drawable, const Patch& patch) const {
+        const auto* clip = drawable.Object().Get<RoundClip>();
+        if (!clip || !clip->Live() || !shape.texture || shape.texture->Streamed()) return;
+        // Rounded to keep the same cut while the picture stays where it is.
+        constexpr float kSteps = 1e4f;
+        const auto step = [](Vec2 v) { return Vec2{std::round(v.x * kSteps), std::round(v.y * kSteps)} / kSteps; };
+        const Rect& rect = patch.rect;
+        const Vec2 scale{patch.uv.Size().x / rect.Size().x, patch.uv.Size().y / rect.Size().y};
+        const Vec2 centre = patch.uv.min + (drawable.Object().Bounds().Centre() - rect.min) * scale;
+        const Ellipse ellipse{step(centre), step(Vec2{std::abs(scale.x), std::abs(scale.y)} * clip->radius)};
+        const auto inside = [&](Vec2 corner) {
+            const Vec2 from = corner - ellipse.centre;
+            return Vec2{from.x / ellipse.radii.x, from.y / ellipse.radii.y}.Length() <= 1;
+        };
+        if (ellipse.radii.x <= 0 || ellipse.radii.y <= 0 ||
+            std::ranges::all_of(std::array{Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}, inside)) {
+            return;
+        }
+        shape.texture = CutTexture(shape.texture, ellipse);
+    }
+
     void Emit(Shape& shape, const Patch& patch, const Region& region = {}) {
         const Rect& rect = patch.rect;
         if (rect.Empty()) return;
@@ -203,7 +273,9 @@ private:
         auto shape = Begin(bounds);
         if (!shape || !renderer.sprite->texture) return;
         UseSprite(*shape, *renderer.sprite, PixelSize(*renderer.sprite, bounds));
-        Emit(*shape, {bounds, renderer.flipX ? Rect{{1, 1}, {0, 0}} : kWholeTexture});
+        const Patch whole{bounds, renderer.flipX ? Rect{{1, 1}, {0, 0}} : kWholeTexture};
+        if (&into == &list_.shapes) CutRound(*shape, renderer, whole);
+        Emit(*shape, whole);
         into.push_back(std::move(*shape));
     }
 
@@ -221,6 +293,7 @@ private:
             shape->border = sprite->border;
         } else if (sprite) {
             UseSprite(*shape, *sprite, PixelSize(*sprite, bounds));
+            CutRound(*shape, image, patches.front());
         }
         for (const Region& region : FilledRegions(image, bounds)) {
             for (const Patch& patch : patches) Emit(*shape, patch, region);

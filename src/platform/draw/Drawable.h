@@ -56,6 +56,18 @@ public:
     void CopyLooksTo(GameObject& copy) const override { copy.Add<Clip>(); }
 };
 
+/// Shows the pictures of the drawables on its own object only within a circle of `radius` about the middle of the
+/// object's frame, in the object's units, as a round window shows what is behind it. Their pixels outside it are left
+/// out, so it costs nothing while it is drawn; a picture that lies wholly within the circle is drawn as it is.
+class RoundClip : public Component {
+public:
+    explicit RoundClip(float radius = 0) : radius(radius) {}
+
+    float radius;
+
+    void CopyLooksTo(GameObject& copy) const override { copy.Add<RoundClip>(radius); }
+};
+
 /// Something that is not drawn but has a place in the drawing order, so that the pointer can be stopped by it.
 class IHitShape {
 public:

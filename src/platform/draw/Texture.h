@@ -28,6 +28,8 @@ public:
         if (pending_.valid()) return pending_.get();
         return held_ ? *std::exchange(held_, std::nullopt) : decode_();
     }
+    /// Decoded anew, whatever is held; not for a streamed texture. On any thread on which `decode` may run.
+    Bitmap Decode() const { return decode_(); }
     /// Has another thread get them ready for `TakePixels`. Only for a `decode` that may run there.
     void StartDecoding() {
         if (!held_ && !pending_.valid()) pending_ = std::async(std::launch::async, decode_);

@@ -3,6 +3,7 @@
 #include "games/Unplayable.h"
 #include "games/choice/gameboy/GamaManager.h"
 #include "platform/draw/Camera.h"
+#include "support/play/Frames.h"
 #include "support/play/Reels.h"
 
 namespace pemby {
@@ -122,6 +123,18 @@ TEST_F(GameboyTest, EveryReelStopsWithASliceInTheWindow) {
         app.TapPicture("back");
         ASSERT_TRUE(app.WaitUntil([&] { return app.AtLessonScreen(); }));
     }
+}
+
+TEST_F(GameboyTest, TallPicturesStayInsideTheirReelsWhileTheySpinAndAtRest) {
+    app.ReshapePictures(HeadlessApp::SceneLike("*_Gameboy_match3_G"), {300, 1000});
+    Child child = Launch("match3_G");
+    ASSERT_TRUE(app.WaitUntil([] {
+        const auto reel = Scenes::FindFirst<Gameboy::LayerController>();
+        return reel && reel->isIntro;
+    }));
+    EXPECT_EQ(PicturesOutOfPlace(), "");
+    ASSERT_TRUE(AwaitRest(child));
+    EXPECT_EQ(PicturesOutOfPlace(), "");
 }
 
 TEST_F(GameboyTest, EachQuestionOfASecondListOutOfStepWithTheReelsCanBeLinedUp) {

@@ -11,6 +11,7 @@
 #include "platform/draw/Camera.h"
 #include "platform/input/EventTrigger.h"
 #include "support/play/Child.h"
+#include "support/play/Frames.h"
 
 namespace pemby {
 namespace {
@@ -368,7 +369,7 @@ std::vector<Shape> OddShapes(const std::string& scene, const std::vector<Entry>&
         doubled.push_back(those.front());
         add(fmt::format("with \"{}\" twice", those.front().name), doubled);
     }
-    for (const Vec2 size : {Vec2{300, 1000}, Vec2{1000, 300}, Vec2{64, 64}}) {
+    for (const Vec2 size : {Vec2{300, 1000}, Vec2{1000, 300}, Vec2{64, 64}, Vec2{4032, 3024}}) {
         shapes.push_back({fmt::format("pictures of {}x{}", size.x, size.y), entries, size});
     }
     return shapes;
@@ -619,6 +620,7 @@ void OddContent(const TrialDef& def) {
             Trial trial(def);
             trial.app.ReplaceWordList(def.scene, shape.list);
             if (shape.pictures) trial.app.ReshapePictures(def.scene, *shape.pictures);
+            const FrameWatch picturesInPlace;
             trial.Launch();
             trial.FinishAnyway(kFewTimes * float(length), shape.unplayable);
         } catch (const std::exception& error) {
@@ -641,6 +643,7 @@ void ComposedContent(const TrialDef& def, double length, std::string_view shape)
         Trial trial(def);
         const Composition::Applied applied = composed.ApplyTo(trial.app, def.scene);
         trial.spoilt = applied.spoilt;
+        const FrameWatch picturesInPlace;
         trial.Launch();
         // A game may play every entry of a longer list.
         trial.FinishAnyway(kFewTimes * applied.growth * float(length), composed.MayBeUnplayable());

@@ -21,6 +21,8 @@ constexpr float kCardStep = 800;
 constexpr std::array kViewX{-360.0f, 0.0f, 360.0f};
 constexpr std::array kViewRims{Palette::kCoral, Palette::kSun, Palette::kLeaf};
 constexpr std::array kBalloons{"coral", "sky", "leaf", "violet", "pink"};
+/// Of the window of a balloon, its rim and the rim's shadow included, in the balloon's units.
+constexpr float kWindowRadius = 1.53f;
 constexpr std::array kPassengers{"characters/chick", "characters/pemby", "characters/bear", "characters/bunny"};
 
 /// The sky shows through all panels, so only the front one of those that are switched on is seen and takes taps.
@@ -70,6 +72,7 @@ Button& AddHotAirBalloon(GameObject& parent, std::string name, size_t look) {
     const std::string picture =
         fmt::format("choice/flash_card_phonics/balloons/{}", kBalloons[look % kBalloons.size()]);
     AddSprite(object, picture, {.scale = kCanvasUnit, .order = -1}).raycastTarget = true;
+    object.Add<RoundClip>(kWindowRadius * kCanvasUnit);
     AddRig(object, kPassengers[look % kPassengers.size()], {.at = {0, -262}, .scale = 0.3f * kCanvasUnit, .order = -2});
     Sway(object, {.move = {0, 12}, .turn = 1.5f, .period = 5, .phase = std::fmod(float(look) * 0.37f, 1.0f)});
     return button;

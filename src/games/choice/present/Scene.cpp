@@ -8,6 +8,8 @@ namespace {
 
 constexpr Vec2 kReindeerAt{-7, -4.5f};
 constexpr Vec2 kWreathAt{-3.9f, 1.45f};
+/// Of the round within the wreath's leaves.
+constexpr float kWreathWindowRadius = 1.5f;
 /// A present and its balloon are tapped as one.
 constexpr Vec2 kPresentSize{3, 5.8f};
 
@@ -49,6 +51,7 @@ void Build(Scene& scene, const Settings& settings) {
     GameObject& wreath = stage.world.AddChild("Wreath", kWreathAt);
     AddSprite(wreath, "choice/present/wreath", {.order = kWreath});
     Choice::ShowQuestionOn(wreath, question, {2.35f, 2.35f}, {1.55f, -1.35f});
+    question.questionImage->Object().Add<RoundClip>(kWreathWindowRadius);
     Choice::CastQuestioner(AddRig(stage.world, "choice/present/reindeer", {.at = kReindeerAt, .order = kReindeer}),
                            game);
     for (const PresentDef& def : kPresents) AddPresent(stage.world, def, examples);
