@@ -130,8 +130,13 @@ void GameManager::SayQuestion() const {
     Say(Rules().rule == Rule::Count || bySound ? Namesake() : Asked());
 }
 
+const Word& GameManager::Namesake() const {
+    const Word* namesake = FindLastLetter(subWordInfo, Asked().name);
+    return namesake ? *namesake : WordAt(subWordInfo, -1);
+}
+
 bool GameManager::Matches(const Word& word, const std::string& asked) const {
-    if (Rules().rule == Rule::Word) return word.name == asked;
+    if (Rules().rule == Rule::Word) return SameLetters(word.name, asked);
     return IsEnding(asked) ? SameLetters(LastLetter(word.name), LastLetter(asked))
                            : SameLetters(FirstLetter(word.name), asked);
 }
