@@ -18,7 +18,9 @@ Rect Around(Vec2 middle) {
 bool Belongs(const Child& child, const std::string& asked, const std::string& word) {
     const std::string& variant = child.lesson.variant;
     if (variant == "SENTENCE_IMAGE") return Contains(ToLower(asked), ToLower(word));
-    if (variant != "P_IMAGE" && variant != "SOUND_MATCHIMAGE") return ToLower(asked) == ToLower(word);
+    // The sound of a letter asks for the words that begin with it; a word that has no such sound is asked by itself.
+    const bool byLetter = variant == "P_IMAGE" || (variant == "SOUND_MATCHIMAGE" && Letters(asked).size() == 1);
+    if (!byLetter) return ToLower(asked) == ToLower(word);
     return IsAlike(asked.starts_with("-") ? Likeness::LastLetter : Likeness::FirstLetter, asked, word);
 }
 
