@@ -82,8 +82,15 @@ void GameManager::MakeRandomList(const Words& words) {
     const Word asked = Asked();
     const Word* namesake = Rules().items == Items::RandomSeconds ? FindLetter(words, asked.name) : nullptr;
     const Word& answer = namesake ? *namesake : asked;
+    // Asked by its first letter, the word cannot be told from another that begins with the same.
+    Words drawn = words;
+    if (AskedByLetter()) {
+        std::erase_if(drawn, [&](const Word& word) {
+            return SameInitial(word.name, answer.name) && !SameLetters(word.name, answer.name);
+        });
+    }
     while (int(subList.size()) < kItemCount) {
-        subList.push_back(Random::Range(0, 10) >= kDrawnOfTen ? answer : Random::Pick(words));
+        subList.push_back(Random::Range(0, 10) >= kDrawnOfTen ? answer : Random::Pick(drawn));
     }
     if (!SameLetters(subList.front().name, answer.name)) subList.back() = answer;
 }

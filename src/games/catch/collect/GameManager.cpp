@@ -125,9 +125,12 @@ void GameManager::SetQuiz() {
 }
 
 void GameManager::SayQuestion() const {
+    Say(Rules().rule == Rule::Count || AskedByLetter() ? Namesake() : Asked());
+}
+
+bool GameManager::AskedByLetter() const {
     // A word that its list of sounds leaves out is asked with its own.
-    const bool bySound = studyType == StudyType::SOUND_MATCHIMAGE && !Namesake().name.empty();
-    Say(Rules().rule == Rule::Count || bySound ? Namesake() : Asked());
+    return studyType == StudyType::SOUND_MATCHIMAGE && !Namesake().name.empty();
 }
 
 const Word& GameManager::Namesake() const {
