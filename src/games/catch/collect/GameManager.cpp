@@ -81,8 +81,12 @@ void GameManager::SetNextRound() {
 }
 
 bool GameManager::CanBeAnswered() const {
-    if (Rules().rule == Rule::Count) return true;
     const Word asked = Asked();
+    if (Rules().rule == Rule::Count) {
+        // The pen is counted, so a word that names no number of the items cannot be collected.
+        const std::optional<int> wanted = ParseInt(asked.name);
+        return wanted && *wanted >= 0 && *wanted <= kItemCount;
+    }
     if (asked.name.empty()) return false;
     const auto answers = [&](const Word& word) { return Matches(word, asked.name); };
     switch (Rules().items) {
