@@ -96,6 +96,7 @@ bool GameManager::CanBeAnswered() const {
         case Items::Mix:
             return asked.image ||
                    std::ranges::any_of(Rules().source == Source::Words ? subWordInfo : wordInfo, answers);
+        case Items::RandomSeconds: return !subWordInfo.empty();
         default: return true;
     }
 }
