@@ -28,8 +28,9 @@ void GameManager::OnCreate() {
     inst = this;
     wordInfo = LoadWords("word");
     if (Rules().secondList) subWordInfo = LoadWords(Rules().secondList);
-    // The letters are answered by pictures alone, and an entry without one would be an answer that no one sees.
-    if (Rules().items == Items::ByLetter) std::erase_if(wordInfo, [](const Word& word) { return !word.image; });
+    // Where the items are the words themselves, an entry without a picture would be an answer that no one sees.
+    if (Rules().items == Items::ByLetter || Rules().items == Items::Alphabet)
+        std::erase_if(wordInfo, [](const Word& word) { return !word.image; });
     if (studyType != StudyType::COUNT) Utils::DifferRandom(wordInfo);
     if (studyType == StudyType::P_IMAGE) {
         count->SetMaxCount(int(subWordInfo.size()));
