@@ -29,8 +29,9 @@ void GameManager::OnCreate() {
     wordInfo = LoadWords("word");
     if (Rules().secondList) subWordInfo = LoadWords(Rules().secondList);
     // Where the items are the words themselves, an entry without a picture would be an answer that no one sees.
-    if (Rules().items == Items::ByLetter || Rules().items == Items::Alphabet)
-        std::erase_if(wordInfo, [](const Word& word) { return !word.image; });
+    const bool itemsAreWords = Rules().items == Items::ByLetter || Rules().items == Items::Alphabet ||
+                               (Rules().items == Items::Mix && Rules().source == Source::SecondList);
+    if (itemsAreWords) std::erase_if(wordInfo, [](const Word& word) { return !word.image; });
     if (studyType != StudyType::COUNT) Utils::DifferRandom(wordInfo);
     if (studyType == StudyType::P_IMAGE) {
         count->SetMaxCount(int(subWordInfo.size()));
