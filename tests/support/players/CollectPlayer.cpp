@@ -18,13 +18,29 @@ Rect Around(Vec2 middle) {
 bool Belongs(const Child& child, const std::string& asked, const std::string& word) {
     const std::string& variant = child.lesson.variant;
     if (variant == "SENTENCE_IMAGE") return Contains(ToLower(asked), ToLower(word));
-    if (variant != "P_IMAGE" && variant != "SOUND_MATCHIMAGE") return ToLower(asked) == ToLower(word);
+    // The sound of a letter asks for the words that begin with it; a word that has no such sound is asked by itself.
+    const bool byLetter = variant == "P_IMAGE" || (variant == "SOUND_MATCHIMAGE" && Letters(asked).size() == 1);
+    if (!byLetter) return ToLower(asked) == ToLower(word);
     return IsAlike(asked.starts_with("-") ? Likeness::LastLetter : Likeness::FirstLetter, asked, word);
+}
+
+/// Whether the pen is to hold a number of items, whatever they show.
+bool Counts(const Child& child) {
+    const std::string& variant = child.lesson.variant;
+    return variant == "COUNT" || variant == "COUNT_N" || variant == "ADD";
+}
+
+/// Whether anything on either side of the fence answers.
+bool AnyBelongs(const Child& child, const std::string& asked) {
+    return std::ranges::any_of(child.Pictures(Around(kYard)),
+                               [&](const Shown& item) { return Belongs(child, asked, item.word); }) ||
+           std::ranges::any_of(child.Pictures(Around(kPen)),
+                               [&](const Shown& item) { return Belongs(child, asked, item.word); });
 }
 
 /// Where an item lies that is on the wrong side of the fence.
 std::optional<Vec2> Stray(const Child& child, const std::string& asked) {
-    const std::optional<int> wanted = ParseInt(asked);
+    const std::optional<int> wanted = Counts(child) ? ParseInt(asked) : std::nullopt;
     if (wanted) {
         std::vector<Vec2> inside;
         std::vector<Vec2> outside;
@@ -57,12 +73,16 @@ void Play(Child& child) {
         if (child.Things("basket").empty()) continue;
         // Items speak too when they are picked up, so a spoken question is asked for again; one that is not heard is
         // no question.
+        std::string heard;
         if (!child.Things("speaker").empty()) {
-            const size_t heard = child.Said().size();
+            const size_t said = child.Said().size();
             child.Tap(Child::At({-2.3f, 2.5f}));
-            if (child.Said().size() == heard) continue;
+            if (child.Said().size() == said) continue;
+            heard = child.LastSaid();
         }
-        const std::string asked = readQuestion();
+        std::string asked = readQuestion();
+        // A word written under the speaker that no picture shows is known by its sound.
+        if (!Counts(child) && !heard.empty() && !AnyBelongs(child, asked)) asked = heard;
         const Ref<GameObject> round = child.Things("basket").front().object;
         child.Wait(kSettle);
         child.Note(Child::Moment::Question);
@@ -73,7 +93,7 @@ void Play(Child& child) {
         }
         if (!round) continue;
         // A pen that is right empty is a round without an answer.
-        if (!ParseInt(asked) && child.Pictures(Around(kPen)).empty()) {
+        if (!Counts(child) && child.Pictures(Around(kPen)).empty()) {
             throw std::runtime_error("nothing answers " + asked);
         }
         if (!HandIn(child)) throw std::runtime_error("a right pen was refused for " + asked);

@@ -3,6 +3,7 @@
 #include "games/catch/collect/Fence.h"
 #include "games/catch/collect/GameManager.h"
 #include "kit/Deal.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "platform/core/Log.h"
 
@@ -60,7 +61,9 @@ void GameManager::DealWords() {
 
 void GameManager::DealAsked() {
     const Word asked = Asked();
-    if (!asked.image || std::ranges::any_of(subList, [&](const Word& word) { return word.name == asked.name; })) return;
+    if (!asked.image ||
+        std::ranges::any_of(subList, [&](const Word& word) { return SameLetters(word.name, asked.name); }))
+        return;
     if (int(subList.size()) < kItemCount) {
         subList.insert(subList.begin() + Random::Range(0, int(subList.size()) + 1), asked);
     } else {
@@ -77,12 +80,19 @@ void GameManager::MakeRandomList(const Words& words) {
     if (words.empty()) return;
     // The second list is not shuffled with the words, so the answer is found by its name and not by its place.
     const Word asked = Asked();
-    const Word* namesake = Rules().items == Items::RandomSeconds ? FindWord(words, asked.name) : nullptr;
+    const Word* namesake = Rules().items == Items::RandomSeconds ? FindLetter(words, asked.name) : nullptr;
     const Word& answer = namesake ? *namesake : asked;
-    while (int(subList.size()) < kItemCount) {
-        subList.push_back(Random::Range(0, 10) >= kDrawnOfTen ? answer : Random::Pick(words));
+    // Asked by its first letter, the word cannot be told from another that begins with the same.
+    Words drawn = words;
+    if (AskedByLetter()) {
+        std::erase_if(drawn, [&](const Word& word) {
+            return SameInitial(word.name, answer.name) && !SameLetters(word.name, answer.name);
+        });
     }
-    if (subList.front().name != answer.name) subList.back() = answer;
+    while (int(subList.size()) < kItemCount) {
+        subList.push_back(Random::Range(0, 10) >= kDrawnOfTen ? answer : Random::Pick(drawn));
+    }
+    if (!SameLetters(subList.front().name, answer.name)) subList.back() = answer;
 }
 
 void GameManager::MakeMixList(const Words& questionWords, const Words& answerWords) {
@@ -92,7 +102,7 @@ void GameManager::MakeMixList(const Words& questionWords, const Words& answerWor
     subList.clear();
     for (const Word& candidate : answerWords) {
         Log::Info("{} == {}", candidate.name, asked);
-        (candidate.name == asked ? subList : others).push_back(candidate);
+        (SameLetters(candidate.name, asked) ? subList : others).push_back(candidate);
     }
     for (const Word& match : subList) Log::Info("정답을 제외한 리스트 생성 == {}", match.name);
     Utils::DifferRandom(others);

@@ -2,6 +2,7 @@
 
 #include "games/catch/collect/GameManager.h"
 #include "kit/AudioManager.h"
+#include "kit/Letters.h"
 #include "platform/core/Log.h"
 #include "platform/motion/Tween.h"
 #include "platform/physics/Collider.h"
@@ -42,7 +43,7 @@ void CollectObject::OnBeginDrag() {
     const GameManager& game = *GameManager::inst;
     if (game.studyType != StudyType::ALPHABET) return AudioManager::Instance->PlayMultiAudio(_word.audio, 1);
     for (const Word& entry : game.subWordInfo) {
-        if (entry.name == _word.name) AudioManager::Instance->PlayMultiAudio(entry.audio, 1);
+        if (SameLetters(entry.name, _word.name)) AudioManager::Instance->PlayMultiAudio(entry.audio, 1);
     }
 }
 

@@ -28,6 +28,10 @@ void GameManager::OnCreate() {
     inst = this;
     wordInfo = LoadWords("word");
     if (Rules().secondList) subWordInfo = LoadWords(Rules().secondList);
+    // Where the items are the words themselves, an entry without a picture would be an answer that no one sees.
+    const bool itemsAreWords = Rules().items == Items::ByLetter || Rules().items == Items::Alphabet ||
+                               (Rules().items == Items::Mix && Rules().source == Source::SecondList);
+    if (itemsAreWords) std::erase_if(wordInfo, [](const Word& word) { return !word.image; });
     if (studyType != StudyType::COUNT) Utils::DifferRandom(wordInfo);
     if (studyType == StudyType::P_IMAGE) {
         count->SetMaxCount(int(subWordInfo.size()));
@@ -81,8 +85,12 @@ void GameManager::SetNextRound() {
 }
 
 bool GameManager::CanBeAnswered() const {
-    if (Rules().rule == Rule::Count) return true;
     const Word asked = Asked();
+    if (Rules().rule == Rule::Count) {
+        // The pen is counted, so a word that names no number of the items cannot be collected.
+        const std::optional<int> wanted = ParseInt(asked.name);
+        return wanted && *wanted >= 0 && *wanted <= kItemCount;
+    }
     if (asked.name.empty()) return false;
     const auto answers = [&](const Word& word) { return Matches(word, asked.name); };
     switch (Rules().items) {
@@ -90,6 +98,7 @@ bool GameManager::CanBeAnswered() const {
         case Items::Mix:
             return asked.image ||
                    std::ranges::any_of(Rules().source == Source::Words ? subWordInfo : wordInfo, answers);
+        case Items::RandomSeconds: return !subWordInfo.empty();
         default: return true;
     }
 }
@@ -125,13 +134,21 @@ void GameManager::SetQuiz() {
 }
 
 void GameManager::SayQuestion() const {
+    Say(Rules().rule == Rule::Count || AskedByLetter() ? Namesake() : Asked());
+}
+
+bool GameManager::AskedByLetter() const {
     // A word that its list of sounds leaves out is asked with its own.
-    const bool bySound = studyType == StudyType::SOUND_MATCHIMAGE && !Namesake().name.empty();
-    Say(Rules().rule == Rule::Count || bySound ? Namesake() : Asked());
+    return studyType == StudyType::SOUND_MATCHIMAGE && !Namesake().name.empty();
+}
+
+const Word& GameManager::Namesake() const {
+    const Word* namesake = FindLastLetter(subWordInfo, Asked().name);
+    return namesake ? *namesake : WordAt(subWordInfo, -1);
 }
 
 bool GameManager::Matches(const Word& word, const std::string& asked) const {
-    if (Rules().rule == Rule::Word) return word.name == asked;
+    if (Rules().rule == Rule::Word) return SameLetters(word.name, asked);
     return IsEnding(asked) ? SameLetters(LastLetter(word.name), LastLetter(asked))
                            : SameLetters(FirstLetter(word.name), asked);
 }

@@ -71,7 +71,9 @@ private:
     /// The round's word, letter or sentence. A number has only its name.
     Word Asked() const;
     /// The last entry of the second list with the name that is asked for, or an empty word.
-    const Word& Namesake() const { return Catch::LastNamed(subWordInfo, Asked().name); }
+    const Word& Namesake() const;
+    /// Whether the round's word is asked by the sound of its first letter.
+    bool AskedByLetter() const;
     bool Matches(const Word& word, const std::string& asked) const;
     /// False where the content gives the round nothing to collect, nor a picture of what it asks.
     bool CanBeAnswered() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/catch/common/TargetRunner.h"
+#include "kit/Letters.h"
 #include "platform/draw/SpriteRenderer.h"
 #include "platform/motion/Animator.h"
 
@@ -25,7 +26,7 @@ public:
     void NextQuiz(int round) override;
     void QuestionSound() { Catch::Say(RoundWord()); }
 
-    bool Accepts(const Word& word) const { return word.name == RoundWord().name; }
+    bool Accepts(const Word& word) const { return SameLetters(word.name, RoundWord().name); }
     /// Stops the ball at a contact.
     void chackAni(bool right);
     void Correct();
