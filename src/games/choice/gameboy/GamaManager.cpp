@@ -125,7 +125,8 @@ void GamaManager::ShuffleFor(const LayerController& reel, const std::vector<std:
             const std::string candidate = JoinHalves(firstWords.front(), first);
             Log::Info("{}{}", tries == 0 ? "" : "retry - ", candidate);
             if (!SameLetters(candidate, QuizAnswer())) return;
-        } else if (std::ranges::none_of(firstWords, [&](const std::string& name) { return SameLetters(name, first); })) {
+        } else if (std::ranges::none_of(firstWords,
+                                        [&](const std::string& name) { return SameLetters(name, first); })) {
             return;
         }
         std::ranges::rotate(listTempWord, listTempWord.begin() + 1);

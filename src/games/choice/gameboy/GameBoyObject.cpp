@@ -45,7 +45,8 @@ void GameBoyObject::WatchItems() {
 
 std::string GameBoyObject::Read(const Words& row, LineUp lineUp) {
     if (lineUp == LineUp::SameName) {
-        const bool alike = std::ranges::all_of(row, [&](const Word& word) { return SameLetters(word.name, row.front().name); });
+        const bool alike =
+            std::ranges::all_of(row, [&](const Word& word) { return SameLetters(word.name, row.front().name); });
         return alike ? row.front().name : "";
     }
     if (lineUp == LineUp::Halves) return JoinHalves(row.front().name, row.back().name);
