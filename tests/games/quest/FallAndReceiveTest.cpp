@@ -48,6 +48,10 @@ TEST(FallAndReceiveTest, ACatchIsJudgedByWhatItsBubbleShows) {
              {FirstBlank_Letter, ToUpper, "cup", true},
              {FirstBlank_Letter, ToLower, "dog", false},
              {Basic_To_Word, ToDefault, "dog", true},
+             // A name is the same name in capitals, but where the case is what is asked.
+             {Word_To_Sound, ToDefault, "Cat", true},
+             {Pic_To_Pic, ToDefault, "CAT", true},
+             {UpperLower_LowerUpper, ToDefault, "Cat", false},
          }) {
         EXPECT_EQ(Answers(category, mode, item, "cat"), answersCat) << RulesOf(category).name << " " << item;
     }

@@ -6,10 +6,16 @@
 
 namespace pemby::Reels {
 
-/// The picture or the word under the toy's face; empty while there is none.
+/// The picture or the word under the toy's face; empty while there is none. A picture of reel slices reads as the
+/// word that its slices spell.
 inline std::string Question(const Child& child) {
     const std::vector<Shown> shown = child.Words(Child::Area({-11.25f, -3.6f}, {9, 9}));
-    return shown.empty() ? "" : shown.front().word;
+    if (shown.empty()) return "";
+    const std::string& word = shown.front().word;
+    if (!word.starts_with("reel ")) return word;
+    std::string spelt;
+    for (const std::string& piece : Split(word.substr(5), ' ')) spelt += piece;
+    return spelt;
 }
 
 /// The slice that each reel shows on the line, from left to right.

@@ -90,7 +90,7 @@ private:
         if (variant.starts_with("Basic")) return true;
         if (variant == "UpperLower_LowerUpper") return word != question && ToLower(word) == ToLower(question);
         return Contains(variant, "Letter") ? ToLower(LetterAt(word, 0)) == ToLower(LetterAt(question, 0))
-                                           : word == question;
+                                           : Alike(word, question);
     }
 
     Child& child_;

@@ -66,7 +66,11 @@ bool GameManager::Ask(bool passOver) {
         case Question::None: return true;
         case Question::Letter: return PickLetter() || (passOver && PassRound());
         case Question::Name: quizWindow->Show({.text = Text::Escape(word.name)}); break;
-        case Question::Picture: quizWindow->Show({.picture = word.image}); break;
+        case Question::Picture:
+            // A word without a picture, such as an ending that has come into the words, cannot be asked by one.
+            if (!word.image) return passOver && PassRound();
+            quizWindow->Show({.picture = word.image});
+            break;
         case Question::Sound: quizWindow->Show(Notice::Speaker()); break;
         case Question::Blank:
             quizWindow->Show({.picture = word.image});

@@ -51,12 +51,21 @@ void GameManager::OnCreate() {
         for (size_t i = 0; i < wordInfo.size(); ++i) wordLetters.push_back(ReviewLetter(phonicsList, wordInfo[i], i));
         return RoundPass::instance->SetRounds(int(wordInfo.size()));
     }
-    RoundPass::instance->SetRounds(int(phonicsList.size()));
     for (size_t i = 0; i < phonicsList.size(); ++i) {
         const std::string& letter = phonicsList[i].name;
         Log::Info("{}th Key = {}", i, letter);
-        wordDic[letter] = Utils::LoadFromJSON(file, "word_" + letter);
+        // "CR" is the letters of the list "word_cr".
+        Words words = Utils::LoadFromJSON(file, "word_" + letter);
+        if (words.empty() && letter != ToLower(letter)) words = Utils::LoadFromJSON(file, "word_" + ToLower(letter));
+        wordDic[letter] = std::move(words);
     }
+    // A letter without pictures would open on nothing: it is not offered.
+    std::erase_if(phonicsList, [this](const Word& letter) {
+        const bool bare = wordDic[letter.name].empty();
+        if (bare) Log::Info("no pictures for the letter {}", letter.name);
+        return bare;
+    });
+    RoundPass::instance->SetRounds(int(phonicsList.size()));
 }
 
 void GameManager::ChooseLetter(const std::string& letter) {

@@ -22,6 +22,8 @@ protected:
     void OnCreate() override;
 
 private:
+    Word Readable(Word page) const;
+
     Words wordInfo;   ///< A page each. The book opens at the second, and the first comes last.
     Words _wordInfo;  ///< Their after pictures.
 };

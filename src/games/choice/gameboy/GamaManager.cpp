@@ -3,6 +3,7 @@
 #include "games/choice/common/ExampleQuiz.h"
 #include "kit/AudioManager.h"
 #include "kit/Instance.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
 #include "kit/rounds/RoundPass.h"
@@ -123,8 +124,9 @@ void GamaManager::ShuffleFor(const LayerController& reel, const std::vector<std:
         if (byHalves) {
             const std::string candidate = JoinHalves(firstWords.front(), first);
             Log::Info("{}{}", tries == 0 ? "" : "retry - ", candidate);
-            if (candidate != QuizAnswer()) return;
-        } else if (std::ranges::count(firstWords, first) == 0) {
+            if (!SameLetters(candidate, QuizAnswer())) return;
+        } else if (std::ranges::none_of(firstWords,
+                                        [&](const std::string& name) { return SameLetters(name, first); })) {
             return;
         }
         std::ranges::rotate(listTempWord, listTempWord.begin() + 1);
@@ -133,7 +135,7 @@ void GamaManager::ShuffleFor(const LayerController& reel, const std::vector<std:
 
 void GamaManager::DealReels() {
     // A question from a second list that is out of step with the first may be a word that the reels lack.
-    if (!FindWord(listTempWord, QuizWord().name)) listTempWord.push_back(QuizWord());
+    if (!FindLetter(listTempWord, QuizWord().name)) listTempWord.push_back(QuizWord());
     // A reel of a single item would stop with it below the window: with two, it comes round.
     const int copies = listTempWord.size() == 1 ? 2 : 1;
     std::vector<std::string> firstWords;

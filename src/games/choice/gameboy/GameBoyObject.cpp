@@ -2,6 +2,7 @@
 
 #include "games/choice/gameboy/GamaManager.h"
 #include "kit/AudioManager.h"
+#include "kit/Letters.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/motion/Tween.h"
@@ -44,7 +45,8 @@ void GameBoyObject::WatchItems() {
 
 std::string GameBoyObject::Read(const Words& row, LineUp lineUp) {
     if (lineUp == LineUp::SameName) {
-        const bool alike = size_t(std::ranges::count(row, row.front().name, &Word::name)) == row.size();
+        const bool alike =
+            std::ranges::all_of(row, [&](const Word& word) { return SameLetters(word.name, row.front().name); });
         return alike ? row.front().name : "";
     }
     if (lineUp == LineUp::Halves) return JoinHalves(row.front().name, row.back().name);
@@ -72,7 +74,7 @@ void GameBoyObject::CheckMatch() {
     } else if (!text.empty()) {
         Log::Info("{} {} MATCH !!", text, row.size());
     }
-    if (text != game.QuizAnswer()) return;
+    if (!SameLetters(text, game.QuizAnswer())) return;
     if (lineUp == LineUp::Halves) Log::Info("{} Correct!!", text);
     game.Succeed(lineUp == LineUp::SameName ? row.front() : game.QuizWord());
 }

@@ -6,6 +6,7 @@
 #include "games/choice/sentence_builder/Objects.h"
 #include "kit/Deal.h"
 #include "kit/Instance.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/EndingEffect.h"
 #include "kit/rounds/TopBarManager.h"
@@ -123,9 +124,9 @@ void GameManager::DealCards() {
         Log::Info("CheckDuplication");
     }
     // The list is too thin for luck: as many different cards as it has.
-    const Word* listed = FindWord(_wordInfo, roundWord.name);
+    const Word* listed = FindLetter(_wordInfo, roundWord.name);
     const Word& answer = listed ? *listed : roundWord;
-    const auto sameName = [](const Word& one, const Word& other) { return one.name == other.name; };
+    const auto sameName = [](const Word& one, const Word& other) { return SameLetters(one.name, other.name); };
     returnWord = Deal::Distractors(_wordInfo, answer, returnWordArraySize - 1, sameName);
     returnWord.push_back(answer);
     Utils::DifferRandom(returnWord);
@@ -145,7 +146,7 @@ void GameManager::MakeObject() {
 
 bool GameManager::CheckDuplication(const Words& words) {
     return std::ranges::any_of(
-        words, [&](const Word& word) { return !word.name.empty() && FindWord(words, word.name) != &word; });
+        words, [&](const Word& word) { return !word.name.empty() && FindLetter(words, word.name) != &word; });
 }
 
 void GameManager::ShowText() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/GameState.h"
+#include "kit/Letters.h"
 #include "kit/SoundEffect.h"
 #include "kit/Word.h"
 #include "kit/rounds/Count.h"
@@ -66,7 +67,7 @@ public:
     void SetGame(int round) override;
     void SetQuiz();
     void MakeObject();
-    bool CheckAnswer(const Word& word) const { return word.name == RoundWord().name; }
+    bool CheckAnswer(const Word& word) const { return SameLetters(word.name, RoundWord().name); }
     static bool CheckDuplication(const Words& words);
     void ShowText();
     void Correct();

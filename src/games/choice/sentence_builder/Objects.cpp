@@ -2,6 +2,7 @@
 
 #include "games/choice/common/ExampleQuiz.h"
 #include "games/choice/sentence_builder/GameManager.h"
+#include "kit/Letters.h"
 #include "platform/core/Log.h"
 #include "platform/motion/Tween.h"
 
@@ -32,7 +33,7 @@ void AnswerObject::OnTap() {
     if (game.gameState() == GameState::PLAY) {
         Log::Info("{} touched !!", Object().name);
         game.CheckAnswer(_word) ? Cheer() : Fail();
-    } else if (const Word* listed = FindWord(game._wordInfo, _word.name);
+    } else if (const Word* listed = FindLetter(game._wordInfo, _word.name);
                listed && game.gameState() == GameState::WAIT) {
         Log::Info("QuizBox Click {}", listed->audio ? listed->audio->name : "");
         Choice::Say(*listed);

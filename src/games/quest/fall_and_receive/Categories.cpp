@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "kit/Letters.h"
 #include "platform/core/Strings.h"
 
 namespace pemby::FallAndReceive {
@@ -38,7 +39,7 @@ constexpr std::array<CategoryRules, 21> kRules{{
 }};
 
 bool Matches(Match match, WordMode mode, std::string_view item, std::string_view question) {
-    if (match == Name) return item == question;
+    if (match == Name) return SameLetters(item, question);
     return match == Anything || InitialOf(item, mode) == InitialOf(question, mode);
 }
 
@@ -69,11 +70,14 @@ std::string BubbleLetterOf(std::string_view name, WordMode mode) {
 }
 
 bool Answers(GameCategory category, WordMode mode, std::string_view item, std::string_view question) {
+    // There a letter's case is what is asked.
+    if (category == GameCategory::UpperLower_LowerUpper) return item == question;
     const CategoryRules& rules = RulesOf(category);
     return Matches(ShowsOnlyALetter(rules, mode, item) ? Initial : rules.right, mode, item, question);
 }
 
 bool IsKept(GameCategory category, WordMode mode, std::string_view item, std::string_view question) {
+    if (category == GameCategory::UpperLower_LowerUpper) return item == question;
     const CategoryRules& rules = RulesOf(category);
     if (ShowsOnlyALetter(rules, mode, item)) return Answers(category, mode, item, question);
     return Matches(rules.kept, WordMode::ToDefault, item, question);
