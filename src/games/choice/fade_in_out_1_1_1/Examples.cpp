@@ -128,7 +128,8 @@ void Examples::OnClickObject(int objectNum) {
 
     const Word& asked = GameManager::instance->QuestionWord();
     const bool byInitial = currentStep == kFirst && !quiz->IsTeacherMode();
-    if (byInitial ? !Choice::BeginAlike(tapped, asked) : !SameLetters(tapped.name, asked.name)) return MarkWrong(objectNum);
+    if (byInitial ? !Choice::BeginAlike(tapped, asked) : !SameLetters(tapped.name, asked.name))
+        return MarkWrong(objectNum);
     Accept(objectNum);
     currentStep == kFirst ? PassFirstStep() : PassSecondStep(objectNum);
 }
