@@ -133,7 +133,7 @@ Words DealExamples(const Words& list, int answer, int slots) {
 
 Words DealAround(Words list, const Word& answer, int slots) {
     return DealAround(
-        std::move(list), [&](const Word& word) { return SameLetters(word.name, answer.name); }, answer, slots);
+        std::move(list), [&](const Word& word) { return word.name == answer.name; }, answer, slots);
 }
 
 Words DealAround(Words list, const std::function<bool(const Word&)>& fits, const Word& otherwise, int slots) {

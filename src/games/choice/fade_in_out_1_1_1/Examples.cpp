@@ -26,7 +26,9 @@ bool HasQuestionsLetter(const Word& word) {
 
 /// Content that lacks the question's own example still has the question dealt, so that the round can be won.
 Words DealAroundQuestion(const Words& candidates, size_t slots) {
-    return Choice::DealAround(candidates, GameManager::instance->QuestionWord(), int(slots));
+    const Word& asked = GameManager::instance->QuestionWord();
+    const auto fits = [&](const Word& word) { return SameLetters(word.name, asked.name); };
+    return Choice::DealAround(candidates, fits, asked, int(slots));
 }
 
 }  // namespace
