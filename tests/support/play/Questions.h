@@ -14,7 +14,8 @@ inline std::string ReadQuestion(const Child& child, Rect window) {
 }
 
 /// What a question and its answer have in common.
-enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter, Ending };
+/// A blank is filled by one letter, never by a whole word that begins or ends alike.
+enum class Likeness { Anything, Word, FirstLetter, SecondLetter, LastLetter, Ending, FirstBlank, LastBlank };
 
 /// `offered` is a word, an ending such as "-at", or a letter that stands for the part in question. A child sees no
 /// difference of case.
@@ -27,6 +28,8 @@ inline bool IsAlike(Likeness likeness, std::string asked, std::string offered) {
         case Likeness::FirstLetter: return LetterAt(asked, 0) == LetterAt(offered, 0);
         case Likeness::SecondLetter: return LetterAt(asked, 1) == offered;
         case Likeness::LastLetter: return LetterAt(asked, -1) == LetterAt(offered, -1);
+        case Likeness::FirstBlank: return offered == LetterAt(offered, 0) && LetterAt(asked, 0) == offered;
+        case Likeness::LastBlank: return offered == LetterAt(offered, 0) && LetterAt(asked, -1) == offered;
         // An ending by its last letter, or where the list has none a letter, which is then the first; never a whole
         // word.
         case Likeness::Ending:

@@ -6,11 +6,11 @@ namespace pemby {
 namespace {
 
 void Play(Child& child) {
-    const Likeness likeness = LikenessOf(child, {{"First_Blank_Letter", Likeness::FirstLetter},
+    const Likeness likeness = LikenessOf(child, {{"First_Blank_Letter", Likeness::FirstBlank},
                                                  {"Letter_To_Pic", Likeness::FirstLetter},
                                                  {"Pic_To_FirstLetter", Likeness::FirstLetter},
                                                  {"Middle_Blank_Letter", Likeness::SecondLetter},
-                                                 {"Last_Blank_Letter", Likeness::LastLetter},
+                                                 {"Last_Blank_Letter", Likeness::LastBlank},
                                                  {"Pic_To_Letter", Likeness::Ending}});
     // Near the spout a puff still turns, and cannot be led.
     const Rect lane = Child::Area({0, 1.5f}, {11, 3});

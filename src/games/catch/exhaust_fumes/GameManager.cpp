@@ -154,7 +154,7 @@ bool GameManager::Answers(const Word& checkWord) const {
     const std::string& name = checkWord.name;
     switch (VelmoGameCategory) {
         case Pic_To_Pic:
-        case Sound_To_Pic: return name == QuizWord().name;
+        case Sound_To_Pic: return SameLetters(name, QuizWord().name);
         case Letter_To_Pic: return !IsAnswered(checkWord) && Fits(QuizWord().name, name);
         case Pic_To_Letter: return Fits(ToLower(name), ToLower(RoundWord().name));
         case Last_Blank_Letter: return SameLetters(LastLetter(name), LastLetter(RoundWord().name));

@@ -79,11 +79,26 @@ const Word& GameManager::QuestionOf(int item) const {
 }
 
 const Word& GameManager::AnswerOf(int item) const {
+    const Word& asked = QuestionOf(item);
+    const Word& paired = PairedAnswerOf(item);
+    if (Answers(asked, paired)) return paired;
+    // The lists are out of step in another way: what is asked is answered by some entry of the answers or words.
+    const auto goes = [&](const Word& other) { return Answers(asked, other); };
+    if (const auto found = std::ranges::find_if(answers_, goes); found != answers_.end()) return *found;
+    if (const auto found = std::ranges::find_if(words_, goes); found != words_.end()) return *found;
+    return paired;
+}
+
+const Word& GameManager::PairedAnswerOf(int item) const {
     const Word& word = words_.at(size_t(item));
     const Word& answer = answers_.at(size_t(item));
     if (!OutOfStep(answer, questions_.at(size_t(item)), word)) return answer;
     const auto found = std::ranges::find_if(answers_, [&](const Word& other) { return Answers(word, other); });
     return found == answers_.end() ? word : *found;
+}
+
+bool GameManager::AnswersQuestionOf(int item, int other) const {
+    return Answers(QuestionOf(item), AnswerOf(other));
 }
 
 const Word& GameManager::SolutionOf(int item) const {
@@ -142,7 +157,8 @@ void StudyManager::StudySetting(int count) {
 
 void StudyManager::CallExample() {
     if (!startOn) return;
-    const auto mayJoin = [this](int item) { return IsCandidate(item); };
+    // No other box may answer the question too.
+    const auto mayJoin = [this](int item) { return IsCandidate(item) && !Game().AnswersQuestionOf(nowAnswer, item); };
     const auto alike = [this](int a, int b) { return a == b || LookAlike(Game().AnswerOf(a), Game().AnswerOf(b)); };
     std::vector<int> items =
         Deal::Distractors(Deal::IndicesWhere(Game().ItemCount(), mayJoin), nowAnswer, kBoxes - 1, alike);

@@ -39,8 +39,12 @@ public:
     /// they go together, as after a question listed twice; then the entry that asks for its word, or else the word.
     const Word& QuestionOf(int item) const;
     /// What a box shows for the item: its "answer" entry, unless that is out of step with its question and its word
-    /// while they go together; then the entry that answers its word, or else the word itself.
+    /// while they go together; then the entry that answers its word, or else the word itself. Where that still does
+    /// not answer what the item asks, as when two lists are out of step in different ways, it is the first answer, or
+    /// else the first word, that does.
     const Word& AnswerOf(int item) const;
+    /// Whether what a box shows for `other` answers the question of `item`.
+    bool AnswersQuestionOf(int item, int other) const;
     /// What the question turns into once the item has been answered: its "word" entry, unless that is out of step
     /// likewise; then its answer.
     const Word& SolutionOf(int item) const;
@@ -53,6 +57,8 @@ protected:
     void Start() override;
 
 private:
+    const Word& PairedAnswerOf(int item) const;
+
     Words questions_;
     Words answers_;
     Words words_;

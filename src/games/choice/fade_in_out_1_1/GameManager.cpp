@@ -1,6 +1,7 @@
 #include "games/choice/fade_in_out_1_1/GameManager.h"
 
 #include "kit/Deal.h"
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
@@ -62,7 +63,7 @@ void GameManager::PairQuestionsWithWords() {
     Words paired(wordInfo.begin(), wordInfo.begin() + std::ssize(byName ? differWord : wordInfo));
     for (Word& word : paired) {
         if (byName) {
-            if (const Word* question = FindWord(differWord, word.name)) word = *question;
+            if (const Word* question = FindLetter(differWord, word.name)) word = *question;
         } else if (const auto place = LastBeginningLike(differWord, word)) {
             word = differWord[size_t(*place)];
         }
@@ -82,13 +83,13 @@ void GameManager::KeepAnswerableQuestions() {
 // Where several words begin like the question, one of them may be its own, which is then the one that answers it.
 int GameManager::AnswerIndex() const {
     if (!HasFewerWords()) return currentRound;
-    if (const Word* own = FindWord(wordInfo, QuestionWord().name)) return int(own - wordInfo.data());
+    if (const Word* own = FindLetter(wordInfo, QuestionWord().name)) return int(own - wordInfo.data());
     return LastBeginningLike(wordInfo, QuestionWord()).value_or(0);
 }
 
 bool GameManager::IsRight(const Word& example) const {
     const bool byInitial = HasOwnQuestions() && (roundStandard == RoundStandard::EXAMPLE || HasFewerWords());
-    return byInitial ? BeginAlike(example, QuestionWord()) : example.name == QuestionWord().name;
+    return byInitial ? BeginAlike(example, QuestionWord()) : SameLetters(example.name, QuestionWord().name);
 }
 
 void Question::ViewQuestion() {

@@ -1,5 +1,6 @@
 #include "games/choice/fade_in_out_1_1_1/Examples.h"
 
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "kit/rounds/TopBarManager.h"
 #include "platform/core/Log.h"
@@ -25,7 +26,9 @@ bool HasQuestionsLetter(const Word& word) {
 
 /// Content that lacks the question's own example still has the question dealt, so that the round can be won.
 Words DealAroundQuestion(const Words& candidates, size_t slots) {
-    return Choice::DealAround(candidates, GameManager::instance->QuestionWord(), int(slots));
+    const Word& asked = GameManager::instance->QuestionWord();
+    const auto fits = [&](const Word& word) { return SameLetters(word.name, asked.name); };
+    return Choice::DealAround(candidates, fits, asked, int(slots));
 }
 
 }  // namespace
@@ -77,8 +80,8 @@ void Examples::DealFirstStep() {
     Words candidates = game.firstStepWord;
     if (AsksByLetter()) {
         const std::string& asked = game.QuestionWord().name;
-        const Word* own = FindWord(candidates, asked);
-        if (!own) own = FindWord(game.secondStepWord, asked);
+        const Word* own = FindLetter(candidates, asked);
+        if (!own) own = FindLetter(game.secondStepWord, asked);
         const Word answer = own ? *own : game.QuestionWord();
         std::erase_if(candidates, HasQuestionsLetter);
         candidates.push_back(answer);
@@ -127,7 +130,8 @@ void Examples::OnClickObject(int objectNum) {
 
     const Word& asked = GameManager::instance->QuestionWord();
     const bool byInitial = currentStep == kFirst && !quiz->IsTeacherMode();
-    if (byInitial ? !Choice::BeginAlike(tapped, asked) : tapped.name != asked.name) return MarkWrong(objectNum);
+    if (byInitial ? !Choice::BeginAlike(tapped, asked) : !SameLetters(tapped.name, asked.name))
+        return MarkWrong(objectNum);
     Accept(objectNum);
     currentStep == kFirst ? PassFirstStep() : PassSecondStep(objectNum);
 }

@@ -30,7 +30,7 @@ bool IsRight(QuestionType type, const std::string& question, const std::string& 
             return SameLetters(LetterAt(example, 0), LetterAt(question, 0));
         case MIDDLEBLANK_ALPHABET: return SameLetters(example, LetterAt(question, 1));
         case ENDBLANK_ALPHABET: return SameLetters(example, LetterAt(question, -1));
-        default: return example == question;
+        default: return SameLetters(example, question);
     }
 }
 

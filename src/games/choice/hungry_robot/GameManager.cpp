@@ -146,7 +146,9 @@ void GameManager::ShowInWindow(SpritePtr picture, float scale) const {
 }
 
 void GameManager::ShowQuestion() const {
+    // The entry of that very name, where there is one; else one that differs only in case.
     const Word* entry = FindWord(quizInfo, QuestionName());
+    if (!entry) entry = FindLetter(quizInfo, QuestionName());
     const SpritePtr question = entry ? entry->image : nullptr;
     const float scale = Rules().askScale;
     switch (Rules().asks) {

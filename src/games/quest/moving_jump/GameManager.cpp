@@ -48,11 +48,11 @@ const Word* GameManager::PhonicsOf(const Word& word) const {
 
 bool GameManager::Answers(const Word& tile, const Word& question) const {
     const bool byLetter = Rules().question == Form::Letter || Rules().tile == Form::Letter;
-    return byLetter ? SameLetters(LetterOf(tile), LetterOf(question)) : tile.name == question.name;
+    return byLetter ? SameLetters(LetterOf(tile), LetterOf(question)) : SameLetters(tile.name, question.name);
 }
 
 bool GameManager::IsSkipped(const Word& tile, const Word& question) const {
-    return Rules().asksByPhonics && tile.name != question.name && SameInitial(tile.name, question.name);
+    return Rules().asksByPhonics && !SameLetters(tile.name, question.name) && SameInitial(tile.name, question.name);
 }
 
 void GameManager::GameIntro() {
