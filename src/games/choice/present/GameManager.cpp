@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "kit/Letters.h"
 #include "kit/Utils.h"
 #include "platform/core/Log.h"
 
@@ -65,7 +66,7 @@ void Examples::SetRound() {
     const Word& asked = game.QuestionWord();
     // An own list has a word for each slot, so this shuffles it; from a longer one the answer is never left out. A
     // shared list runs beside the questions, and where it does not the answer is dealt all the same.
-    const bool beside = !game.eachExample && question < list.size() && list[question].name == asked.name;
+    const bool beside = !game.eachExample && question < list.size() && SameLetters(list[question].name, asked.name);
     exampleWord =
         beside ? Choice::DealExamples(list, int(question), SlotCount()) : Choice::DealAround(list, asked, SlotCount());
     if (!game.eachExample && !game.IsTeacherMode()) Log::Info("{}", asked.name);
@@ -75,7 +76,7 @@ void Examples::SetRound() {
 
 void Examples::OnClickObject(int objectNum) {
     if (!TakesTap(objectNum)) return;
-    if (Example(objectNum).name != GameManager::instance->QuestionWord().name) return MarkWrong(objectNum);
+    if (!SameLetters(Example(objectNum).name, GameManager::instance->QuestionWord().name)) return MarkWrong(objectNum);
     Reward(objectNum);
     if (!quiz->IsTeacherMode()) Invoke(&Examples::ClearRound, kRevealTime);
     quiz->questionObject->ClearRound();
